@@ -369,8 +369,9 @@ SymbolPopupState prepare_symbolPopup(int mode)
     int n = 0;
     const objektRecord* e = grabbedEntry();
     if (mode == 1 && e) {
+        // A revision mark has no designation to rename.
         const bool crossRef = e->typ >= 150 && e->typ <= 158;
-        st.renameSymbol = !crossRef;
+        st.renameSymbol = isSymbolKind(e->typ);
         st.renameCrossRef = crossRef;
         fillSymbolJumps(n, editorState().grabbedObject);
     } else if (mode == 2 && e) {
@@ -564,6 +565,8 @@ void pop3_10Click()
         });
         return;
     }
+    if (!isSymbolKind(e->typ))
+        return;
     renameWithUndo(0, row, 0, [&target, row](bool after) {
         copy_pageSymbol(target, row, 0, 0, after ? undoTyp_symbol_record + 1000 : undoTyp_symbol_record, 0);
     });

@@ -1,15 +1,22 @@
 // The popup menus of the main window: the turn submenu switches the object under the menu to the
-// chosen variant; the items only some objects offer name what they do.
+// chosen variant; the items only some objects offer name what they do, and the symbol menu offers
+// only the rename its object has.
 #include "model/editor_state.h"
 #include "model/layout_service.h"
 #include "model/open_page.h"
 #include "model/open_page_writers.h"
 #include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+#include "model/store_rows.h"
 #include "model/symbib_state.h"
 #include "model/undo_list.h"
+#include "render/page_open.h"
 #include "support/main_form_page_view.h"
+#include "support/open_example.h"
 #include "support/shipped_language.h"
+#include "support/store_difference.h"
 #include "ui/layout/layout_service_ui.h"
+#include "ui/modal_runner.h"
 #include "ui/shell/main_form_popups.h"
 
 #include <QAction>
@@ -145,4 +152,53 @@ TEST_F(MainFormPopupsTest, TheObjectOnlyItemsSayWhatTheyDoAndBringTheirSeparator
     installLayoutService(previous);
     languageFilePath.clear();
     programSettings().languageIndex = kLanguageIndexUnset;
+}
+
+// The symbol menu offers the rename of the object it was opened on: a symbol's designation, a
+// cross reference's, and nothing for a revision mark on a layout page, which has none; its
+// item, reached anyway, renames nothing and asks nothing.
+TEST_F(MainFormPopupsTest, TheSymbolMenuRenamesOnlyWhatTheObjectHas)
+{
+    ProjectSessionFixture fixture;
+    OpenExample example(fixture);
+    ASSERT_TRUE(example.opened);
+    struct Case {
+        const char* name;
+        qint32 pageType;
+        int kindFirst, kindLast; // the kinds of the entry the menu is opened on
+        bool renameSymbol, renameCrossRef;
+    };
+    const Case cases[] = {
+        { "placed symbol", 1, 140, 143, true, false },
+        { "cross reference", 1, 150, 157, false, true },
+        { "revision mark on the layout", 2, 164, 164, false, false },
+    };
+    MainFormPopups& popups = main_form_popups(m_form);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int grabbed = 0;
+        for (int page = 1; page < familyRowCount<pageSummary>() && grabbed == 0; ++page) {
+            if (!get_pageSummary(page).aktiv || get_pageSummary(page).typ != c.pageType)
+                continue;
+            oppnaSida(1, 0, 1, 0, 0, page, 1);
+            const OpenPageState& p = doc().openPage;
+            for (int i = p.objektStart; i < p.objektNasta && grabbed == 0; ++i)
+                if (p.e_gfx[i].typ >= c.kindFirst && p.e_gfx[i].typ <= c.kindLast && p.e_gfx[i].filID > 0)
+                    grabbed = i;
+        }
+        ASSERT_GT(grabbed, 0);
+        editorState().grabbedObject = grabbed;
+        popups.prepare(QStringLiteral("editSymbolPopup"), 1);
+        EXPECT_EQ(popups.item(QStringLiteral("pop3_10"))->isVisible(), c.renameSymbol);
+        EXPECT_EQ(popups.item(QStringLiteral("pop3_11"))->isVisible(), c.renameCrossRef);
+        if (c.renameSymbol || c.renameCrossRef)
+            continue;
+        const ProjectColumnStore before = doc().store;
+        int dialogs = 0;
+        ScopedModalHandler count([&dialogs](QDialog&) { return ++dialogs, 2; });
+        popups.item(QStringLiteral("pop3_10"))->trigger();
+        EXPECT_EQ(dialogs, 0);
+        EXPECT_EQ(firstStoreDifference(before, doc().store), "") << "nothing renamed";
+    }
+    close_document();
 }
