@@ -178,7 +178,9 @@ void close_with_dialog(QWidget& window)
 int show_dialog_centred(QDialog& dialog)
 {
     // The library search window steps aside while another dialog is shown and comes back
-    // after it closes.
+    // after the outermost one closes, not while a dialog opened from it still shows.
+    static int shownDialogs = 0;
+    const bool outermost = shownDialogs == 0;
     TsearchSymbib* search = searchSymbibIfCreated();
     if (search == &dialog)
         search = nullptr;
@@ -197,7 +199,9 @@ int show_dialog_centred(QDialog& dialog)
     int result = 0;
     {
         const PlaceWhenExposed placer(dialog, owner);
+        ++shownDialogs;
         result = ModalRunner::exec(dialog);
+        --shownDialogs;
     }
     for (const QPointer<QWidget>& w : shownCompanions())
         if (w && std::find(companionsBefore.begin(), companionsBefore.end(), w) == companionsBefore.end())
@@ -206,7 +210,7 @@ int show_dialog_centred(QDialog& dialog)
         owner->raise();
         owner->activateWindow();
     }
-    if (search)
+    if (search && outermost)
         search->return_visible_state();
     return result;
 }

@@ -36,12 +36,14 @@
 #include "render/page_view.h"
 #include "render/project_tree.h"
 #include "render/status_panels.h"
+#include "render/transforms.h"
 #include "session/project_session.h"
 #include "session/recent_files.h"
 #include "support/external_tools.h"
 #include "support/file_bytes.h"
 #include "support/shipped_language.h"
 #include "support/store_difference.h"
+#include "support/wait_for.h"
 #include "support/xls_sheet.h"
 #include "ui/dialogs/conn_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
@@ -88,6 +90,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <deque>
 #include <functional>
@@ -120,6 +123,7 @@ enum Command {
     ExportDxf = 302,
     Paste = 1005,
     Escape = 1013,
+    DoubleClickAtPointer = 506,
     DrawRectangle = 1050,
     InsertDimension = 1058,
     InsertSymbol = 1060,
@@ -1108,6 +1112,58 @@ TEST_F(UserScenario, EachLayoutObjectCommandPlacesWhatItsPickerChose)
     EXPECT_EQ(name(given.bibID), QStringLiteral("EX-TB-4"));
     ASSERT_EQ(familyRowCount<pageMacroLayoutTyp>(), rows + 1);
     EXPECT_EQ(name(get_pageMacroLayoutTyp(rows).bibID), QStringLiteral("EX-TB-4"));
+}
+
+// Kept open, the library search window steps aside for each dialog its work leads to and comes
+// back after it: the symbol dialog of a terminal placed from it, closed with OK or with Escape,
+// and the dialog of a placed symbol double-clicked while it is open.
+TEST_F(UserScenario, TheLibrarySearchKeptOpenComesBackAfterEachDialog)
+{
+    ASSERT_FALSE(startWithNewProject(QStringLiteral("Series")).isEmpty());
+    ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("Terminals")), 0);
+    programSettings().computerSetting.keep_searchSymbib_opened = true;
+    command(InsertSymbol);
+    expectAllAnswered("search window shown");
+    TsearchSymbib* search = searchSymbibIfCreated();
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(search->isVisible());
+    double x = 40;
+    for (const bool ok : { true, false }) {
+        SCOPED_TRACE(ok ? "OK" : "Escape");
+        const int row = searchRowNamed(*search, QStringLiteral("TERMINAL"));
+        ASSERT_GE(row, 0);
+        search->dataGrid()->selectRow(row);
+        bool hiddenMeanwhile = false;
+        expect<TeditSymbol>([ok, search, &hiddenMeanwhile](TeditSymbol& f) {
+            hiddenMeanwhile = !search->isVisible();
+            f.symbolID->setText(QStringLiteral("X1"));
+            f.plintNummer->setText(QStringLiteral("1"));
+            if (ok)
+                f.okClick();
+            else
+                QTest::keyClick(&f, Qt::Key_Escape);
+            return f.result();
+        });
+        search->okClick();
+        click(x += 20, 60);
+        command(Escape);
+        expectAllAnswered("placed from the search window");
+        EXPECT_TRUE(hiddenMeanwhile);
+        EXPECT_TRUE(waitFor([search] { return search->isVisible(); }));
+    }
+
+    // The terminal placed with OK, double-clicked: its dialog, then the window again.
+    const QPoint placed = world_to_device_point(mm(60), mm(60));
+    editorState().cursorPixel = placed;
+    expect<TeditSymbol>([](TeditSymbol& f) {
+        EXPECT_EQ(f.symbolID->text(), QStringLiteral("X1"));
+        f.cancelClick();
+        return f.result();
+    });
+    command(DoubleClickAtPointer);
+    expectAllAnswered("double-clicked");
+    EXPECT_TRUE(waitFor([search] { return search->isVisible(); }));
+    search->hide();
 }
 
 // A page made while another stays open is that page's next page at once: the ribbon's next page

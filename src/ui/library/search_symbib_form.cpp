@@ -290,6 +290,9 @@ void TsearchSymbib::showEvent(QShowEvent* event)
     // A modal pick, and a modeless opening, have set the window up before it is shown.
     if (!m_modal && !m_formShown)
         formShow();
+    // Shown as a window of its own, it no longer waits to come back after a dialog.
+    if (!m_modal)
+        m_visibleState = false;
     m_formShown = false;
     FormBase::showEvent(event);
 }
@@ -550,10 +553,10 @@ void TsearchSymbib::hideEvent(QHideEvent* event)
 void TsearchSymbib::check_visible_state(QWidget* parent)
 {
     (void)parent;
-    if (!isVisible() && !m_showTimer->isActive()) {
-        m_visibleState = false;
+    // A window hidden already keeps what it holds: one that an earlier call hid for this dialog
+    // (the placement hides it before the dialog shows) still comes back after it.
+    if (!isVisible() && !m_showTimer->isActive())
         return;
-    }
     const bool wasWaiting = m_showTimer->isActive();
     m_showTimer->stop();
     m_visibleState = true;
