@@ -354,6 +354,10 @@ void new_text_from_dialog()
     EditorState& s = editorState();
     TtextPropModel& d = textProp();
     prepareDialog(d);
+    // The one dialog model also serves the editing of texts and points: a new text starts empty,
+    // not with the text and description edited last.
+    d.textEdit.clear();
+    d.tBesk.clear();
     d.caption = lang_get_text(2569, programSettings().languageIndex);
     if (d.onDrawingPage()) {
         s.newTextTyp = 1;

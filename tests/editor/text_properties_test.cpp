@@ -227,6 +227,23 @@ TEST_F(TextPropertiesTest, ANewTextGoesIntoTheSlotInUseAndArmsTheTextTool)
     EXPECT_EQ(editorState().toolMode, 0);
 }
 
+// The dialog's model is shared with the point and text editing: a new text does not start with
+// the text and description edited last.
+TEST_F(TextPropertiesTest, ANewTextStartsEmptyAfterAnEditedText)
+{
+    const int t = addStoredText(QStringLiteral("X1"));
+    editorState().grabbedObject = t;
+    edit_text_properties();
+    ASSERT_EQ(dialogs.shown.textEdit, QStringLiteral("X1"));
+    // A connection point's dialog leaves its description behind as well.
+    textProp().tBesk = QStringLiteral("Supply");
+    dialogs.answer = [](TtextPropModel&) { return 2; };
+    new_text_from_dialog();
+    EXPECT_TRUE(dialogs.shown.textEdit.isEmpty());
+    EXPECT_TRUE(dialogs.shown.tBesk.isEmpty());
+    EXPECT_EQ(editorState().toolMode, 0);
+}
+
 } // namespace
 
 namespace
