@@ -4,6 +4,7 @@
 #include "analysis/circuit_page_analysis.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/list_page_file.h"
+#include "layout/revision_marks.h"
 #include "lists/list_service_impl.h"
 #include "lists/lista14.h"
 #include "lists/lista_fill.h"
@@ -137,6 +138,48 @@ TEST_F(ListaGenerationTest, GeneratesSortsStampsAndSavesTheRevisionList)
     ASSERT_EQ(read_lista_file(m_list, 14, magic), 3);
     EXPECT_EQ(revisionNumbers(), (QStringList { "A", "B", "C" }));
     EXPECT_EQ(get_type1400_row(0).t1406, QStringLiteral("1"));
+}
+
+// A revision mark placed through its dialog, as the user fills it: the list shows who made it.
+TEST_F(ListaGenerationTest, TheRevisionListShowsTheInitialsTheMarksDialogShowed)
+{
+    struct FillingDialog : RevisionDialogView {
+        QString shownUser;
+        int showEditRevision() override
+        {
+            TeditRevision& f = editRevisionForm();
+            shownUser = f.userID;
+            f.short_revText = QStringLiteral("Pump added");
+            f.long_revText = QStringLiteral("Pump P2 added");
+            return 1;
+        }
+    } dialog;
+    RevisionDialogView* previous = installRevisionDialogView(&dialog);
+    doc().pageSetting.ref_nuSida = m_drawing;
+    const int mark = insert_revision_mark(100000, 200000, 0);
+    installRevisionDialogView(previous);
+    ASSERT_GT(mark, 0);
+    ASSERT_EQ(dialog.shownUser, QStringLiteral("AB"));
+
+    ScopedMessageWindows messages;
+    ASSERT_EQ(generate_lista(14, m_list, false, false, false, false), 14);
+    clear_listaTable();
+    qint32 magic = 0;
+    ASSERT_EQ(read_lista_file(m_list, 14, magic), 1);
+    EXPECT_EQ(get_type1400_row(0).t1404, QStringLiteral("AB"));
+    // The sheet's "By" cell holds them.
+    OpenPageState& open = doc().openPage;
+    textRecord cell;
+    cell.typ = 1404;
+    open.e_txt[0] = cell;
+    open.textStart = open.textNasta = 1;
+    doc().pageSetting.ref_nuSida = m_list;
+    doc().pageSetting.listRaderMax = 10;
+    bool failed = false;
+    fill_lista_page(14, 1, 0, false, failed);
+    ASSERT_EQ(open.textNasta, 2);
+    EXPECT_EQ(open.e_txt[1].Text[0], QStringLiteral("AB"));
+    EXPECT_TRUE(messages.errors.isEmpty());
 }
 
 TEST_F(ListaGenerationTest, ACancelledGenerationKeepsThePreviousListFileCountAndStamp)
