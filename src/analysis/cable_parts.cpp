@@ -4,6 +4,7 @@
 #include "analysis/display_objects.h"
 #include "analysis/end_pairing.h"
 #include "analysis/library_texts.h"
+#include "editor/undo_restores.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_type_caches.h"
 #include "model/check_log.h"
@@ -380,15 +381,18 @@ void layPart(PartState& p, int slot, int owner, bool log)
         add_checkArrow(x, y, owner, p.row);
 }
 
-// Writes the part's two wire end rows straight into its columns: the analysis derives them.
+// Writes the part's two wire end rows straight into its columns: the analysis derives them. A
+// step in progress records the change.
 void writeWireEnds(const PartState& p, qint32 a, qint32 b)
 {
     if (p.part.value1 == a && p.part.value2 == b)
         return;
-    pageKabelPart part = get_pageKabelPart(p.row);
-    part.value1 = a;
-    part.value2 = b;
-    putRecord(p.row, part, false);
+    undo_save_analysed_cablePart(p.row, [&] {
+        pageKabelPart part = get_pageKabelPart(p.row);
+        part.value1 = a;
+        part.value2 = b;
+        putRecord(p.row, part, false);
+    });
 }
 
 bool analysePart(int row, const pageKabelPart& stored, bool log)

@@ -5,6 +5,7 @@
 
 #include "analysis/connection_ends.h"
 #include "analysis/logic_columns.h"
+#include "editor/undo_restores.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
@@ -162,14 +163,14 @@ public:
         }
         const int labelling = m_names ? 160 : 162;
         if (m_labels.exists(m_ref)) {
-            m_labels.typ[size_t(m_ref)] = labelling;
+            setKind(m_ref, labelling);
             if (m_names || m_labels.page[size_t(m_ref)] == m_openPage)
                 m_labels.group[size_t(m_ref)] = m_ref;
         }
         if (old > 0 && m_labels.exists(old)) {
             // The name met is displaced, and every name that followed it follows this one.
             if (onOpenPage)
-                m_labels.typ[size_t(old)] = labelling + 1;
+                setKind(old, labelling + 1);
             const qint32 g = m_labels.group[size_t(old)];
             if (g >= 1) {
                 for (qint32 n = 1; n <= old; ++n) {
@@ -216,6 +217,23 @@ public:
     qint32 openPage() const { return m_openPage; }
 
 private:
+    // Gives name or specification `row` kind `kind`: the name that labels its potential (160)
+    // or one displaced by it (161). The step in progress, or the one whose reopen runs the walk,
+    // records a name's change of kind as it records the analysis' renames.
+    void setKind(qint32 row, qint32 kind)
+    {
+        qint32& typ = m_labels.typ[size_t(row)];
+        if (typ == kind)
+            return;
+        if (!m_names) {
+            typ = kind;
+            return;
+        }
+        const pageWire before = get_pageWire(row);
+        typ = kind;
+        undo_save_wireName_rename(row, before, get_pageWire(row));
+    }
+
     bool m_names;
     bool m_probe;
     qint32 m_ref;

@@ -2,6 +2,8 @@
 // positions, dimension parts and renames.
 #include "editor/undo_restores.h"
 
+#include "editor/object_serialisers.h"
+#include "editor/undo_recreate.h"
 #include "editor/undo_steps.h"
 #include "formats/page_undo_file.h"
 #include "model/copy_buffer_a.h"
@@ -160,6 +162,22 @@ void undo_save_wireName_rename(int row, const pageWire& before, const pageWire& 
     }
     if (!inProgress)
         save_page_undoFile(s.undoFile);
+}
+
+void undo_save_analysed_cablePart(int row, const std::function<void()>& write)
+{
+    const pageSetting_Memory& s = doc().pageSetting;
+    bool record = s.loggFilIDPos > 0 && s.loggNr >= 1;
+    copyRecord_Memory entry;
+    for (int i = s.loggFilIDPos; record && i < undoRecordCount(); ++i)
+        if (get_undoRecord(i, entry) && entry.aktiv && entry.loggNr == s.loggNr && entry.undoFilID == row
+            && undoGroupOf(entry.typ) == UndoGroup::CablePart)
+            record = false;
+    if (record)
+        copy_pageKabelPart(s.undoFile, row, 0, 0, undoTyp_changed);
+    write();
+    if (record)
+        copy_pageKabelPart(s.undoFile, row, 0, 0, undoTyp_changed + kUndoAfterChange);
 }
 
 void restore_wireName_designation(const copyRecord_Memory& entry)

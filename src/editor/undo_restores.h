@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 // Appends the designation entry of placed object `row` of `kind` (a symbol, a cable part (144)
 // or a cross reference) with undo kind `undoTyp`: its position and designation. Nothing for a
@@ -39,6 +40,11 @@ void restore_designation_created(const copyRecord_Memory& entry, const copyRecor
 // `objektNr`, the name's kind in `typ`, 1 in `x2` while the name stands offline and its
 // numbering mode in `y2`.
 void undo_save_wireName_rename(int row, const pageWire& before, const pageWire& after);
+// Makes the change `write` makes to cable part `row` while a step is in progress and records it
+// in the step as a pair of the part's states before and after, unless the step records the part
+// already (it created, changed or deleted it): the page's analysis writes the wire ends a part
+// stands on, and a paste opens its page again before its wire names are stored.
+void undo_save_analysed_cablePart(int row, const std::function<void()>& write);
 // Gives the wire name of the entry (found by its undo id) the designation, and where the entry
 // carries them the kind, offline state and numbering mode, that the entry holds.
 void restore_wireName_designation(const copyRecord_Memory& entry);
