@@ -67,6 +67,10 @@ protected:
         listaTables() = ListaTables {};
         doc().projectSetting = {};
         doc().pageSetting = {};
+        // The list page's undo list as an opened page has it, empty whatever the test before
+        // left: the plate check records its changes there.
+        doc().pageSetting.undoFile = QStringLiteral("/quelt/list.undo");
+        forget_undoList();
     }
     // An engraving definition of w by h.
     static qint32 plate(qint32 w, qint32 h)
@@ -594,8 +598,6 @@ TEST_F(ListaEngravingsTest, APlatesDimensionBecomesFixedPartsOfTheSheet)
 
 TEST_F(ListaEngravingsTest, ThePlateChecksChangesAreOneUndoStep)
 {
-    doc().pageSetting.undoFile = QStringLiteral("/quelt/list.undo");
-    reset_undoList();
     const qint32 replacement = plate(30, 20);
     const qint32 withdrawn = withdrawnPlate(bibID_get_record(replacement));
     // A symbol's engraving to relink, and one on a layout page to delete with its texts.

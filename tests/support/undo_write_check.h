@@ -240,6 +240,28 @@ private:
         return name;
     }
 
+    // Whether the step's entries of a symbol's engravings give symbol `row` back as it stood: an
+    // engraving record entry that names the symbol (its row in `x2`) restores the symbol's link to
+    // the record with it, so a row whose engraving links alone changed is recorded by those.
+    static bool engravingLinksRecorded(const columnTable& a, const columnTable& b, int row, int first)
+    {
+        for (int c = 0; c < a.columnCount(); ++c) {
+            const bool differs = a.column(c).kind == ColumnKind::Text
+                ? a.texts(c)[size_t(row)] != b.texts(c)[size_t(row)]
+                : a.ints(c)[size_t(row)] != b.ints(c)[size_t(row)];
+            if (differs && std::string(a.column(c).field) != "gravyrID")
+                return false;
+        }
+        constexpr qint32 kEngraving = 253;
+        constexpr qint32 kEngravingRecord = 1013;
+        copyRecord_Memory e;
+        for (int r = first; r < undoRecordCount(); ++r)
+            if (get_undoRecord(r, e) && e.aktiv && e.typ == kEngraving && e.undoTyp == kEngravingRecord
+                && e.x2 == row)
+                return true;
+        return false;
+    }
+
     static void check(const ProjectColumnStore& before, int first, bool kept)
     {
         for (const StoreFamily family : allStoreFamilies()) {
@@ -252,6 +274,8 @@ private:
                     continue;
                 const int c = firstDifferingColumn(family, a, b, row);
                 if (c < 0 || (kept && recorded(before, family, row, first)))
+                    continue;
+                if (kept && family == StoreFamily::pageSymbol_Memory && engravingLinksRecorded(a, b, row, first))
                     continue;
                 const ColumnInfo& info = a.column(c);
                 ADD_FAILURE() << "undo write check: " << stepName(first)
