@@ -389,3 +389,33 @@ TEST(PageTools, TheLibrarysOwnCommandsFollowTheLibraryNotAnOpenObject)
         }
     }
 }
+
+// The library's Open object and Store object items are greyed while they have nothing to act on:
+// no object with graphics to open, no object open, or a picture (which has nothing to store).
+TEST(PageTools, TheLibrarysOpenAndStoreItemsNeedSomethingToActOn)
+{
+    struct Case {
+        const char* name;
+        bool objectsToOpen;
+        int openType; // 0: no object open
+        bool open, store;
+    };
+    const Case cases[] = {
+        { "empty library", false, 0, false, false },
+        { "objects, none open", true, 0, true, false },
+        { "a symbol open", true, 140, true, true },
+        { "a picture open", true, 199, true, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageToolsInput in = c.openType ? libraryObject(c.openType) : PageToolsInput {};
+        in.libraryOpen = true;
+        in.pageActive = c.openType != 0;
+        in.libraryObjectsToOpen = c.objectsToOpen;
+        const PageToolsState s = compute_page_tools(in);
+        EXPECT_EQ(s.isEnabled(Control::menuBar_openSymbol), c.open);
+        EXPECT_EQ(s.isEnabled(Control::openSymbol75_panel), c.open);
+        EXPECT_EQ(s.isEnabled(Control::menuBar_storeSymbol), c.store);
+        EXPECT_EQ(s.isEnabled(Control::storeSymbol76_panel), c.store);
+    }
+}

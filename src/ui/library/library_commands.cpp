@@ -158,24 +158,31 @@ void symbib_open_library(const QString& folder, const QString& name)
         searchSymbib_hide();
 }
 
+std::vector<qint32> symbib_openable_objects()
+{
+    // Every object of the library that has variant graphics, pictures and deleted ones aside.
+    std::vector<qint32> ids;
+    if (openSymbibPath.isEmpty())
+        return ids;
+    const symbib_slot& library = symbibSlot(1);
+    for (qint32 id = 2; id < library.entryCount(); ++id) {
+        const qint32 typ = symbib_get_index_typ(1, id);
+        if (typ != symbibTyp_picture && symbib_count_variants(typ) > 0 && symbib_get_index_status(1, id) != 2)
+            ids.push_back(id);
+    }
+    return ids;
+}
+
 void symbib_open_symbol_command()
 {
     if (openSymbibPath.isEmpty())
         return;
-    // Every object of the library that has variant graphics, pictures aside.
-    QStringList names;
-    std::vector<qint32> ids;
-    const symbib_slot& library = symbibSlot(1);
-    for (qint32 id = 2; id < library.entryCount(); ++id) {
-        const qint32 typ = symbib_get_index_typ(1, id);
-        if (typ == symbibTyp_picture || symbib_count_variants(typ) == 0
-            || symbib_get_index_status(1, id) == 2)
-            continue;
-        names << symbib_get_symbolBib(1, id).symbolNamn;
-        ids.push_back(id);
-    }
-    if (names.isEmpty())
+    const std::vector<qint32> ids = symbib_openable_objects();
+    if (ids.empty())
         return;
+    QStringList names;
+    for (qint32 id : ids)
+        names << symbib_get_symbolBib(1, id).symbolNamn;
     const QString title = lang_get_text(kChooseObjectText, programSettings().languageIndex);
     QInputDialog dialog(mainWindowWidget());
     dialog.setWindowTitle(title);

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <vector>
 
 // Shows the settings of the open symbol library.
 void mnu_bibInst();
@@ -18,6 +19,8 @@ bool searchSymbib_visible();
 void searchSymbib_hide();
 // The library menu's commands of the symbol editor: choose an object of the library open for
 // editing and open its first variant; store the object open in the editor into the library.
+// The objects the first can open: those with variant graphics, pictures and deleted ones aside.
+std::vector<qint32> symbib_openable_objects();
 void symbib_open_symbol_command();
 void symbib_store_symbol_command();
 // The library menu's new-symbol command: asks the kind and name of a new symbol, creates it with

@@ -9,6 +9,7 @@
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "render/page_view_services.h"
+#include "ui/library/library_commands.h"
 #include "ui/shell/startup.h"
 
 #include <initializer_list>
@@ -109,6 +110,9 @@ PageToolsState compute_page_tools(const PageToolsInput& in)
 
     b.show({ menuBar_Kretsschema }, C);
     b.show({ menuBar_symbib }, E);
+    // The library's own file commands: open an object of the library, store the one open.
+    b.enable({ menuBar_openSymbol, openSymbol75_panel }, in.libraryOpen && in.libraryObjectsToOpen);
+    b.enable({ menuBar_storeSymbol, storeSymbol76_panel }, E && T != 0 && T != 199);
     const bool mirrorTypes = E && (T == 140 || T == 143 || T == 148);
     const bool connTypes = E && (between(T, 140, 143) || between(T, 148, 149));
     const bool ioTypes = E && between(T, 148, 149);
@@ -233,6 +237,7 @@ PageToolsInput currentPageToolsInput()
     in.copiedPages = copiedKind == kPageCopyHeaderTyp && copiedPageCount > 0;
     in.libraryOpen = libraryOpen && !projectOpen;
     in.libraryTranslatable = in.libraryOpen && symbibSlot(1).entryCount() > 2;
+    in.libraryObjectsToOpen = in.libraryOpen && !symbib_openable_objects().empty();
     in.openPageType = projectPage ? page.nuSidaTyp : 0;
     in.libraryObjectType = in.libraryObject ? openSymbibObjectType : 0;
     // The printer decides the print tools of a drawing header alone.

@@ -17,6 +17,7 @@ struct PageToolsInput {
     bool copiedPages = false; // copy buffer A holds pages copied from a project
     bool libraryOpen = false; // a library is open for editing, with or without an object
     bool libraryTranslatable = false; // ... and holds objects beyond its default ones
+    bool libraryObjectsToOpen = false; // ... and holds objects with graphics to open in the editor
     int openPageType = 0; // nuSidaTyp of the open page
     int libraryObjectType = 0; // type code of the library object open for editing
     bool pageActive = false;
