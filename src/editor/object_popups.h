@@ -38,7 +38,7 @@ struct SymbolPopupState {
 SymbolPopupState prepare_symbolPopup(int mode);
 
 // The language text of the first of the eight turn items of a cross reference.
-inline constexpr int kTurnCaptionCrossRef = 1210;
+inline constexpr int kTurnCaptionCrossRef = 550;
 // The turn submenu of the grabbed object: sym_Grund, sym_p90, sym_p180, sym_p270, sym_C5-C8.
 std::array<PopupItemState, 8> sym_RotClick();
 

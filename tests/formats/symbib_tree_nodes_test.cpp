@@ -4,6 +4,7 @@
 #include "library_objects_fixture.h"
 #include "model/bib_id.h"
 #include "model/program_settings.h"
+#include "support/shipped_language.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,8 @@ protected:
     {
         programSettings().computerSetting.visa_databas_filID = false;
         symbib_reset_state();
+        languageFilePath.clear();
+        programSettings().languageIndex = kLanguageIndexUnset;
     }
     static qint32 ref(qint32 id) { return bibID_make(kSlot, id); }
     static qint32 add(qint32 typ, const QString& name, qint32 status = 0, qint32 symID = 0)
@@ -78,6 +81,40 @@ TEST_F(TreeNodesTest, SymbolsGetTheirImageByStatusAndVariantsOnlyWhileNotDeleted
     EXPECT_TRUE(symbib_tree_delete_node(tree, first, 1));
     EXPECT_EQ(tree.root(1)->child(140)->children.size(), 2u);
     EXPECT_FALSE(symbib_tree_delete_node(tree, first, 1));
+}
+
+// The variant nodes are named in the interface language by what each variant is: the four
+// turns of a contact, the numbered variants of a black-box connection or a terminal, and the
+// eight arrows of a cross reference, as the turn submenu of a placed one names them.
+TEST_F(TreeNodesTest, VariantNodesAreNamedByWhatEachVariantIs)
+{
+    languageFilePath = shippedLanguageFile();
+    programSettings().languageIndex = 2;
+    ASSERT_TRUE(lang_test_file(languageFilePath));
+    struct Case {
+        qint32 typ;
+        std::vector<const char*> names;
+    };
+    const Case cases[] = {
+        { 140, { "Basic position", "Rotated 90°", "Rotated 180°", "Rotated 270°" } },
+        { 80, { "Variant 1", "Variant 2", "Variant 3", "Variant 4" } },
+        { 158,
+          { "Outgoing, arrow down", "Outgoing, arrow left", "Outgoing, arrow up", "Outgoing, arrow right",
+            "Incoming, arrow up", "Incoming, arrow right", "Incoming, arrow down", "Incoming, arrow left" } },
+        { 160, { "Variant 1", "Variant 2" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typ);
+        if (!tree.root(1)->child(c.typ))
+            tree.root(1)->addChild(QStringLiteral("kind"), c.typ, 1);
+        SymbibTreeNode* node = symbib_tree_add_node(tree, ref(add(c.typ, QStringLiteral("S"))), 1);
+        ASSERT_NE(node, nullptr);
+        ASSERT_EQ(node->children.size(), c.names.size());
+        for (size_t v = 0; v < c.names.size(); ++v) {
+            EXPECT_EQ(node->children[v]->text, QString::fromUtf8(c.names[v])) << v;
+            EXPECT_EQ(node->children[v]->data, qint32(v + 1));
+        }
+    }
 }
 
 TEST_F(TreeNodesTest, ManufacturerNodesAreMadeOnDemandAndComponentOnesGoWithTheLastComponent)
