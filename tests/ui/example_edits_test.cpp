@@ -71,6 +71,7 @@ protected:
     {
         installObjectDialogView(m_view);
         destroyEditSymbolForm();
+        destroyObjectPropertyForms();
         editorState() = {};
         close_document();
         clear_projektMMTree();
