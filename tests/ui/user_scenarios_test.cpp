@@ -1447,3 +1447,49 @@ TEST_F(UserScenario, NoCommandWritesThroughAProjectFolderThatBecameALink)
     }
     EXPECT_TRUE(doc().projectFolder.isEmpty());
 }
+
+// A pump's control drawn with the shipped library alone: the supply, an emergency stop, a
+// hand-off-auto selector, a level switch, a timer relay with its delayed contact and a motor for
+// star-delta starting, each with its component. The delayed contact links to the timer's coil,
+// and the check finds no error or warning.
+TEST_F(UserScenario, APumpsControlIsDrawnWithTheShippedLibraryAlone)
+{
+    ASSERT_FALSE(startWithNewProject(QStringLiteral("Pump station")).isEmpty());
+    ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("Pump control")), 0);
+    const Symbol symbols[] = {
+        { "POWER_SUPPLY_24V", 60, 60, "T1", {}, "EX-PS-24-5" },
+        { "EMERGENCY_STOP", 120, 60, "S0", {}, "EX-ES-1" },
+        { "SELECTOR_SWITCH_HOA", 180, 60, "S1", {}, "EX-SS-HOA" },
+        { "LEVEL_SWITCH", 240, 60, "B1", {}, "EX-LS-1" },
+        { "TIMER_RELAY_COIL", 300, 90, "K4", {}, "EX-TR-10" },
+        { "CONTACT_NO_ON_DELAY", 360, 60, "K4" },
+        { "MOTOR_3PH_STAR_DELTA", 120, 180, "M1", {}, "EX-M-75" },
+    };
+    for (const Symbol& s : symbols)
+        placeSymbol(s);
+
+    std::map<QString, int> placed; // designation and kind to row
+    for (int r = 1; r < familyRowCount<pageSymbol_Memory>(); ++r) {
+        const pageSymbol_Memory p = get_pageSymbol_Memory(r);
+        if (p.aktiv)
+            placed[p.symbolID + QString::number(p.typ)] = r;
+    }
+    for (const Symbol& s : symbols) {
+        if (s.component.isEmpty())
+            continue;
+        SCOPED_TRACE(s.name);
+        const auto found = std::find_if(placed.begin(), placed.end(),
+            [&](const auto& p) { return p.first.startsWith(s.designation) && p.first != QStringLiteral("K4141"); });
+        ASSERT_NE(found, placed.end());
+        EXPECT_EQ(symbib_get_objekt_name(false, get_pageSymbol_Memory(found->second).kompLista[0]), s.component);
+    }
+    ASSERT_TRUE(placed.contains(QStringLiteral("K4143")));
+    ASSERT_TRUE(placed.contains(QStringLiteral("K4141")));
+    EXPECT_EQ(get_pageLogic(get_pageSymbol_Memory(placed[QStringLiteral("K4141")]).logicStart).info_RefID,
+        placed[QStringLiteral("K4143")]);
+
+    command(CheckProject);
+    expectAllAnswered("check");
+    for (const CheckFinding& f : logg_findings())
+        EXPECT_GE(f.code, 3000) << f.code << " " << f.message.toStdString();
+}

@@ -66,6 +66,8 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
@@ -284,6 +286,66 @@ std::vector<symbolFil> plcInputs()
     return e;
 }
 
+// A hand-off-auto selector: make contacts 13-14 and 23-24, 10 mm apart, tied to a turned
+// actuator on their left, with the positions H, 0 and A above it.
+std::vector<symbolFil> selectorSwitch()
+{
+    std::vector<symbolFil> e;
+    for (const auto& [x, upper, lower] : { std::tuple { -5.0, "13", "14" }, std::tuple { 5.0, "23", "24" } }) {
+        for (const symbolFil& part : makeBlade(x))
+            e.push_back(part);
+        for (const symbolFil& part : contactLeads(QLatin1String(upper), QLatin1String(lower), x))
+            e.push_back(part);
+    }
+    // The actuator: a bar through both blades to a turning handle.
+    for (const symbolFil& part : { line(3.5, 0, -14, 0), line(-14, -2, -14, 2), line(-14, 2, -16, 2) })
+        e.push_back(part);
+    for (const auto& [x, label] : { std::pair { -11.0, "H" }, std::pair { -8.0, "0" }, std::pair { -5.0, "A" } }) {
+        symbolFil position = graphic(6, x - 7, -6, x - 7, -6);
+        position.text = QLatin1String(label);
+        position.textH = mm(2);
+        position.textJust = 7;
+        e.push_back(position);
+    }
+    return e;
+}
+
+// A power supply: a box split by its diagonal, alternating current in at the top (L, N) and direct
+// current out at the bottom (+24V, 0V).
+std::vector<symbolFil> powerSupply()
+{
+    std::vector<symbolFil> e = { rectangle(-10, -6, 10, 6), line(-10, 6, 10, -6),
+        // "~" in the upper left and "=" in the lower right half.
+        line(-8, -3, -7, -4), line(-7, -4, -5, -2), line(-5, -2, -4, -3), line(4, 2, 8, 2), line(4, 4, 8, 4) };
+    for (const auto& [x, upper, lower] : { std::tuple { -5.0, "L", "+24V" }, std::tuple { 5.0, "N", "0V" } }) {
+        e.push_back(line(x, -10, x, -6));
+        e.push_back(line(x, 6, x, 10));
+        e.push_back(connection(120, x, -10, QLatin1String(upper)));
+        e.push_back(connection(122, x, 10, QLatin1String(lower)));
+    }
+    return e;
+}
+
+// A three-phase motor with six terminals: U1, V1, W1 above and W2, U2, V2 below, as a
+// star-delta starter wires them.
+std::vector<symbolFil> sixTerminalMotor()
+{
+    const double lead = 6.63; // where a lead 10 mm off the centre meets the 12 mm circle
+    std::vector<symbolFil> e = { circle(0, 0, 12), line(-3, 3, -3, -3), line(-3, -3, 0, 0), line(0, 0, 3, -3),
+        line(3, -3, 3, 3) };
+    const char* upper[] = { "U1", "V1", "W1" };
+    const char* lower[] = { "W2", "U2", "V2" };
+    for (int p = 0; p < 3; ++p) {
+        const double x = (p - 1) * kPolePitch;
+        const double end = p == 1 ? 12 : lead;
+        e.push_back(line(x, -18, x, -end));
+        e.push_back(line(x, end, x, 18));
+        e.push_back(connection(120, x, -18, QLatin1String(upper[p])));
+        e.push_back(connection(122, x, 18, QLatin1String(lower[p])));
+    }
+    return e;
+}
+
 std::vector<ExampleSymbol> exampleSymbols()
 {
     const double d = 2.83; // half the arm of a lamp's cross: a radius of 4 at 45 degrees
@@ -351,6 +413,39 @@ std::vector<ExampleSymbol> exampleSymbols()
         // address and the comment the IO list shows.
         { 148, kExampleSymbolNames[13], "A", QStringLiteral("PLC digital input module, 4 inputs"),
             QStringLiteral("PLC digital ingångsmodul, 4 ingångar"), plcInputs(), {}, 27 },
+        // A timer relay's coil, delayed on pick-up (the crossed box beside it): the main symbol of
+        // its delayed make contact 17-18 and its instant make contact 13-14.
+        { 143, kExampleSymbolNames[14], "K", QStringLiteral("Timer relay coil, on-delay"),
+            QStringLiteral("Tidreläspole, tillslagsfördröjd"),
+            withLeads({ ownElement(143), rectangle(-4, -3, 4, 3), rectangle(-10, -3, -4, 3), line(-10, -3, -4, 3),
+                          line(-10, 3, -4, -3) },
+                QStringLiteral("A1"), QStringLiteral("A2")),
+            { { QStringLiteral("Delayed contact"), { QStringLiteral("17"), QStringLiteral("18") } },
+                { QStringLiteral("Auxiliary contact"), { QStringLiteral("13"), QStringLiteral("14") } } } },
+        { 141, kExampleSymbolNames[15], "K", QStringLiteral("Make contact, on-delay"),
+            QStringLiteral("Slutande kontakt, tillslagsfördröjd"),
+            withLeads({ ownElement(141, 6, 3), line(0, 3, -3, -4), line(-1.5, -1, -6, -1), line(-1.5, 1, -6, 1),
+                          line(-6, -2.5, -7.5, -1.5), line(-7.5, -1.5, -7.5, 1.5), line(-7.5, 1.5, -6, 2.5) },
+                QStringLiteral("17"), QStringLiteral("18")) },
+        // A hand-off-auto selector: two make contacts on one turned actuator, 13-14 closed in
+        // hand and 23-24 in auto.
+        { 140, kExampleSymbolNames[16], "S", QStringLiteral("Selector switch, hand-off-auto"),
+            QStringLiteral("Väljare, hand-0-auto"), selectorSwitch(), {}, 12 },
+        { 140, kExampleSymbolNames[17], "B", QStringLiteral("Level switch, normally open"),
+            QStringLiteral("Nivåvakt, slutande"),
+            withLeads({ line(0, 3, -3, -4), line(-1.5, 0, -6, 0), circle(-8, 0, 2), line(-11, 3, -5, 3) },
+                QStringLiteral("13"), QStringLiteral("14")) },
+        // An emergency stop: a break contact pushed by a mushroom head.
+        { 140, kExampleSymbolNames[18], "S", QStringLiteral("Emergency stop, normally closed"),
+            QStringLiteral("Nödstopp, brytande"),
+            withLeads({ line(0, 3, 3, -4), line(0, -3, 3.5, -3), line(1.5, 0, -6, 0), line(-6, -3, -6, 3),
+                          line(-6, -3, -8, -1.5), line(-8, -1.5, -8, 1.5), line(-8, 1.5, -6, 3) },
+                QStringLiteral("11"), QStringLiteral("12")) },
+        { 140, kExampleSymbolNames[19], "T", QStringLiteral("Power supply 230 V AC / 24 V DC"),
+            QStringLiteral("Nätaggregat 230 V AC / 24 V DC"), powerSupply(), {}, 14 },
+        // A motor with both ends of its three windings brought out, for a star-delta starter.
+        { 140, kExampleSymbolNames[20], "M", QStringLiteral("Three-phase motor, six terminals (star-delta)"),
+            QStringLiteral("Trefasmotor, sex anslutningar (Y/D)"), sixTerminalMotor(), {}, 14 },
     };
 }
 
@@ -958,6 +1053,21 @@ std::vector<ExampleComponent> exampleComponents()
             35, 90 },
         { "A2", -1, "EX-FC-15", QStringLiteral("Frequency converter 1.5 kW"),
             QStringLiteral("Frekvensomriktare 1,5 kW"), QStringLiteral("400 V, 4 A"), 32000, 70, 100 },
+        // Devices of the further symbols, for the user's own circuits: none stands in the example's
+        // cabinet.
+        { "K", 14, "EX-TR-10", QStringLiteral("Timer relay, on-delay 0.1-10 s, 1 delayed and 1 instant make contact"),
+            QStringLiteral("Tidrelä, tillslagsfördröjt 0,1-10 s, 1 fördröjd och 1 momentan slutande kontakt"),
+            QStringLiteral("24 V DC"), 6800 },
+        { "S", 16, "EX-SS-HOA", QStringLiteral("Selector switch, hand-off-auto, 2 make contacts"),
+            QStringLiteral("Väljare, hand-0-auto, 2 slutande kontakter"), QStringLiteral("2 NO"), 2400 },
+        { "B", 17, "EX-LS-1", QStringLiteral("Level switch, float, normally open"),
+            QStringLiteral("Nivåvakt, flottör, slutande"), QStringLiteral("1 NO"), 3100 },
+        { "S", 18, "EX-ES-1", QStringLiteral("Emergency stop, mushroom head, normally closed"),
+            QStringLiteral("Nödstopp, svamphuvud, brytande"), QStringLiteral("1 NC"), 2900 },
+        { "T", 19, "EX-PS-24-5", QStringLiteral("Power supply 230 V AC / 24 V DC, 5 A"),
+            QStringLiteral("Nätaggregat 230 V AC / 24 V DC, 5 A"), QStringLiteral("24 V DC, 5 A"), 8900 },
+        { "M", 20, "EX-M-75", QStringLiteral("Three-phase motor 7.5 kW, six terminals"),
+            QStringLiteral("Trefasmotor 7,5 kW, sex anslutningar"), QStringLiteral("400/690 V"), 68000 },
     };
 }
 

@@ -12,7 +12,9 @@ inline const QString kExampleName = QStringLiteral("Example1");
 // The library's symbols by name, in the order they are stored.
 inline constexpr const char* kExampleSymbolNames[] = { "CONTACTOR_COIL", "MAIN_CONTACTS", "CONTACT_NO",
     "CONTACT_NC", "PUSH_BUTTON_NO", "PUSH_BUTTON_NC", "SIGNAL_LAMP", "MOTOR_3PH", "CIRCUIT_BREAKER",
-    "CIRCUIT_BREAKER_3", "MOTOR_PROTECTION", "TERMINAL", "REVISION", "PLC_INPUT_MODULE" };
+    "CIRCUIT_BREAKER_3", "MOTOR_PROTECTION", "TERMINAL", "REVISION", "PLC_INPUT_MODULE", "TIMER_RELAY_COIL",
+    "CONTACT_NO_ON_DELAY", "SELECTOR_SWITCH_HOA", "LEVEL_SWITCH", "EMERGENCY_STOP", "POWER_SUPPLY_24V",
+    "MOTOR_3PH_STAR_DELTA" };
 
 // Writes the library and the project into programFolder + kExampleFolder (an example written
 // before is replaced) with fixed dates and identities, so that the same program writes the same
