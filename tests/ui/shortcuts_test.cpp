@@ -13,9 +13,11 @@
 #include "ui/shell/shortcuts.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -285,6 +287,28 @@ TEST_F(Dispatch, KeyHandlingBeforeStartAndTheLayoutReset)
     EXPECT_EQ(resets, 1);
     EXPECT_FALSE(keys.formKeyDownPress(114, true, true, false)); // Ctrl+Alt+F3 resets nothing
     EXPECT_EQ(resets, 1);
+}
+
+// Tab and Shift+Tab without a shortcut move the keyboard nowhere in the main window: the
+// user who pressed them while on the log's check boxes stays there, and Space toggles nothing.
+TEST_F(Dispatch, TabMovesNoFocusBetweenTheMainWindowsControls)
+{
+    install_main_form_keys(form);
+    form.quelt_program_started = true;
+    form.resize(1000, 700);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto* errors = form.controlAs<QCheckBox>(QStringLiteral("visaLoggFel"));
+    ASSERT_TRUE(errors->isVisible());
+    errors->setFocus();
+    ASSERT_EQ(form.focusWidget(), errors);
+    for (const Qt::Key key : { Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space }) {
+        QTest::keyClick(form.windowHandle(), key);
+        EXPECT_EQ(form.focusWidget(), errors) << "key " << int(key);
+    }
+    EXPECT_TRUE(errors->isChecked());
+    form.hide();
 }
 
 TEST_F(Dispatch, MenusShowTheShortcutsOfTheirEntries)

@@ -203,10 +203,16 @@ bool MainFormKeys::eventFilter(QObject* watched, QEvent* event)
     if (formKeyDownPress(code, mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::AltModifier),
             mods.testFlag(Qt::ShiftModifier)))
         return true;
+    if (!m_form || watched != m_form->windowHandle())
+        return false;
+    // Tab moves no focus between the main window's controls (the log's check boxes and buttons,
+    // the tree, the drawing): a key without a command does nothing there.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return true;
     // Typed characters reach no control of the main window: all its keyboard work goes through
     // key codes. Keys without a character (arrows, Delete, ...) still reach the focused control.
     const QString text = key->text();
-    return m_form && watched == m_form->windowHandle() && !text.isEmpty() && text.at(0).isPrint();
+    return !text.isEmpty() && text.at(0).isPrint();
 }
 
 bool MainFormKeys::projectTreeHasFocus(QObject* watchedWindow) const
