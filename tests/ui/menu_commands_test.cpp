@@ -23,6 +23,7 @@
 #include "support/shipped_language.h"
 #include "support/symbol_editor_fixture.h"
 #include "ui/error_window.h"
+#include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
@@ -186,6 +187,32 @@ TEST_F(MenuCommands, NewProjectIsCreatedOnceTheMissingParentFolderIsMade)
     EXPECT_EQ(named, (std::vector<QString> { parent + "/Line 4/", parent + "/Line 4" }));
     EXPECT_TRUE(QFile::exists(parent + "/Line 4/Line 4.qlp"));
     EXPECT_EQ(doc().projectSetting.nuBibliotek, parent + "/Line 4/");
+}
+
+// The library search window kept open beside a project goes when New closes that project:
+// with the New dialog cancelled no project is left for it to list.
+TEST_F(MenuCommands, NewLeavesNoLibrarySearchWindowOfTheClosedProject)
+{
+    bool create = true;
+    ScopedModalHandler handler([&](QDialog& d) {
+        auto* form = qobject_cast<TnewProject*>(&d);
+        if (!form || !create)
+            return 2;
+        form->bibliotek->setText(projects.path());
+        form->newProj->setText("Line 5");
+        form->skapaClick();
+        return form->result();
+    });
+    project_new();
+    ASSERT_FALSE(doc().projectFolder.isEmpty());
+    TsearchSymbib& search = searchSymbib();
+    search.showModeless(11);
+    ASSERT_TRUE(search.isVisible());
+
+    create = false;
+    project_new();
+    EXPECT_TRUE(doc().projectFolder.isEmpty());
+    EXPECT_FALSE(search.isVisible());
 }
 
 namespace

@@ -21,6 +21,7 @@
 #include "session/project_session.h"
 #include "session/recent_files.h"
 #include "ui/analysis/logg_form.h"
+#include "ui/library/library_commands.h"
 #include "ui/main_window_widget.h"
 #include "ui/number_edit.h"
 #include "ui/pages/ptree_form.h"
@@ -301,6 +302,8 @@ void follow_open_document(QObject* context)
         forget_lista73_snapshots();
         // So do the lines a print measured, and the font engines their layouts hold.
         textout_forget_measured_lines();
+        // A library search window kept open lists the closed project's libraries: it goes too.
+        searchSymbib_hide();
         update_ui_for_open_document();
     });
     // The project tree shows the pages: built again whenever they change.
