@@ -2,6 +2,7 @@
 #include "ui/dialog_keys.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
@@ -61,4 +62,10 @@ bool take_ok_cancel_key(
 void ok_on_enter_in_cells(QAbstractItemView* grid, std::function<void()> ok)
 {
     grid->setItemDelegate(new OkOnEnterDelegate(grid, std::move(ok)));
+}
+
+bool is_enter_in(const QKeyEvent* event, const QWidget* area)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    return enter && area->isAncestorOf(QApplication::focusWidget());
 }

@@ -5,6 +5,7 @@
 
 class QAbstractItemView;
 class QKeyEvent;
+class QWidget;
 
 // Runs `ok` for Enter or Return and `cancel` for Esc and accepts the event; false (the event
 // untouched) for any other key.
@@ -13,3 +14,6 @@ bool take_ok_cancel_key(
 // Enter in a cell editor of `grid` ends the edit, keeping the text typed, and then runs `ok`,
 // as Enter does anywhere else in the form (the grid's own handling would only end the edit).
 void ok_on_enter_in_cells(QAbstractItemView* grid, std::function<void()> ok);
+// True for Enter or Return while the focus is inside `area` (a filter row that Enter applies
+// in place of the form's OK).
+bool is_enter_in(const QKeyEvent* event, const QWidget* area);

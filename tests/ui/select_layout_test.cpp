@@ -9,6 +9,7 @@
 #include "layout/layout_page_fixture.h"
 #include "model/e_global.h"
 #include "model/editor_state.h"
+#include "support/grid_typing.h"
 #include "support/shipped_language.h"
 #include "support/shown_numbers.h"
 #include "ui/column_widths.h"
@@ -368,6 +369,38 @@ TEST_F(SelectLayoutTest, TheComponentPickerListsTheLibrarysComponentsByItsFilter
     });
     ASSERT_EQ(picker.run(withoutLayout, true, false, 5400), 1);
     EXPECT_EQ(picker.filID, withoutLayout);
+}
+
+// Enter in the filter row filters at once, both when it ends a pattern's edit and when no edit
+// is open; it never chooses the selected component.
+TEST_F(SelectLayoutTest, EnterInTheComponentPickersFilterRowFiltersAtOnce)
+{
+    doc().projectFolder = QStringLiteral("/tmp/project/");
+    doc().projectSetting.symbolDatabas_A1[1] = QStringLiteral("test.qld");
+    addComponent(QStringLiteral("C0"), 0);
+    const qint32 plain = bibID_make(1, addObject(1, newHeader(symbibTyp_component, QStringLiteral("C9"))));
+    TselectKomp& picker = selectKomp();
+    picker.resetCache();
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        QTableWidget* filter = picker.filterGrid();
+        EXPECT_EQ(picker.shownRows().size(), 3u);
+        dialog.setResult(0); // nothing chosen yet
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        filter->setFocus();
+        EXPECT_TRUE(type_in_cell(filter, 0, 4, QStringLiteral("*c9*"), Qt::Key_Return));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(picker.shownRows().size(), 1u);
+        EXPECT_EQ(dialog.result(), 0);
+        filter->item(0, 4)->setText(QStringLiteral("*"));
+        QTest::keyClick(filter, Qt::Key_Return);
+        EXPECT_EQ(picker.shownRows().size(), 3u);
+        EXPECT_EQ(dialog.result(), 0);
+        picker.cancelClick();
+        return dialog.result();
+    });
+    EXPECT_EQ(picker.run(plain, false, false, 5400), 2);
 }
 
 TEST_F(SelectLayoutTest, ALayoutSymbolFromAComponentTakesTheComponentsLayoutSymbol)

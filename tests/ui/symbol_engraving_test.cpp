@@ -10,6 +10,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/store_rows.h"
+#include "support/grid_typing.h"
 #include "support/shipped_language.h"
 #include "ui/layout/gravyr2layout.h"
 #include "ui/layout/select_komp_layout.h"
@@ -18,6 +19,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace
@@ -172,6 +174,36 @@ TEST_F(SymbolEngravingTest, TheInsertCommandsPickerStartsWithoutAnEngravingChose
     infoga_symbol_gravyr_dialog();
     EXPECT_EQ(currentRow, 0);
     EXPECT_EQ(title, QStringLiteral("Edit Engraving"));
+}
+
+// Enter in the filter row filters at once, both when it ends a pattern's edit and when no edit
+// is open; it never chooses the current symbol.
+TEST_F(SymbolEngravingTest, EnterInThePlacedSymbolPickersFilterRowFiltersAtOnce)
+{
+    placedSymbol(QStringLiteral("H1"), 0);
+    placedSymbol(QStringLiteral("S1"), 0);
+    TselectKompLayout& picker = selectKompLayout();
+    picker.valdSymbolID = -1;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        QTableWidget* filter = picker.filterGrid();
+        EXPECT_EQ(picker.shownSymbols().size(), 2u);
+        dialog.setResult(0); // nothing chosen yet
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        filter->setFocus();
+        EXPECT_TRUE(type_in_cell(filter, 0, 3, QStringLiteral("*h1"), Qt::Key_Return));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(picker.shownSymbols().size(), 1u);
+        EXPECT_EQ(dialog.result(), 0);
+        filter->item(0, 3)->setText(QStringLiteral("*"));
+        QTest::keyClick(filter, Qt::Key_Return);
+        EXPECT_EQ(picker.shownSymbols().size(), 2u);
+        EXPECT_EQ(dialog.result(), 0);
+        picker.cancelClick();
+        return dialog.result();
+    });
+    EXPECT_EQ(picker.run(PickerMode::Engravings, 685), 2);
 }
 
 TEST_F(SymbolEngravingTest, ASymbolWithoutEngravingsGivesEngravingZeroFromThePlaceholderRow)

@@ -10,12 +10,14 @@
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
+#include "ui/dialog_keys.h"
 #include "ui/first_use_form.h"
 #include "ui/shell/ui_language.h"
 #include "ui/ui_text_table.h"
 #include "ui/window_fit.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -113,6 +115,11 @@ TselectKomp::TselectKomp(QWidget* parent)
         [this](int column) { selectKomp_sort(column); });
     connect(m_filter, &QTableWidget::itemChanged, this, [this] { m_timer->start(); });
     connect(m_timer, &QTimer::timeout, this, [this] { selectKomp_filter(); });
+    // Enter that ends a pattern's edit filters at once as well.
+    ok_on_enter_in_cells(m_filter, [this] {
+        m_timer->stop();
+        selectKomp_filter();
+    });
     connect(m_list, &QTableWidget::cellDoubleClicked, this, [this] { okClick(); });
     // The list scrolls sideways with the filter row.
     connect(m_filter->horizontalScrollBar(), &QScrollBar::valueChanged, m_list->horizontalScrollBar(),
@@ -257,6 +264,17 @@ void TselectKomp::okClick()
         return;
     filID = m_shown[size_t(r)].bibID;
     done(1);
+}
+
+void TselectKomp::keyPressEvent(QKeyEvent* event)
+{
+    // Enter in the filter row applies the filter at once instead of choosing.
+    if (is_enter_in(event, m_filter)) {
+        m_timer->stop();
+        selectKomp_filter();
+        return;
+    }
+    FormBase::keyPressEvent(event);
 }
 
 TselectKomp& selectKomp()

@@ -40,6 +40,9 @@ public:
     QTableWidget* listGrid() const { return m_list; }
     const std::vector<KompRow>& shownRows() const { return m_shown; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     // The title and button texts in the interface language.
     void setCaptions();

@@ -6,11 +6,11 @@
 #include "model/program_settings.h"
 #include "session/symbib_session.h"
 #include "ui/column_widths.h"
+#include "ui/dialog_keys.h"
 #include "ui/first_use_form.h"
 #include "ui/shell/ui_language.h"
 #include "ui/window_fit.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -136,6 +136,11 @@ TselectKompLayout::TselectKompLayout(QWidget* parent)
         }
     });
     connect(m_timer, &QTimer::timeout, this, [this] { fillSymbols(); });
+    // Enter that ends a pattern's edit filters at once as well.
+    ok_on_enter_in_cells(m_filter, [this] {
+        m_timer->stop();
+        fillSymbols();
+    });
     connect(m_filter->horizontalHeader(), &QHeaderView::sectionClicked, this,
         [this](int column) { sortClick(column); });
     connect(m_filter->horizontalHeader(), &QHeaderView::sectionResized, this,
@@ -321,8 +326,7 @@ void TselectKompLayout::symbolDoubleClick()
 void TselectKompLayout::keyPressEvent(QKeyEvent* event)
 {
     // Enter in the filter row applies the filter at once instead of choosing.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && m_filter->isAncestorOf(QApplication::focusWidget())) {
+    if (is_enter_in(event, m_filter)) {
         m_timer->stop();
         fillSymbols();
         return;
