@@ -17,6 +17,7 @@
 #include "ui/modal_runner.h"
 
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -117,6 +118,13 @@ TEST_F(SymbolEngravingTest, ASymbolsEngravingIsPickedEditedInTheSlotInUseAndPlac
             EXPECT_EQ(form->linesGrid()->item(0, 0)->text(), QStringLiteral("Line 1"));
             EXPECT_EQ(form->linesGrid()->item(0, 1)->text(), QStringLiteral("HAUPT"));
             EXPECT_EQ(int(form->countEdit()->value()), 2);
+            // The plate count is labelled and takes counts beyond four digits.
+            QStringList labels;
+            for (const QLabel* label : form->findChildren<QLabel*>())
+                labels << label->text();
+            for (int n : { 1107, 1392, 1393 })
+                EXPECT_TRUE(labels.contains(lang_get_text(n, 2))) << n;
+            form->countEdit()->setValue(120000);
             form->linesGrid()->item(0, 1)->setText(QStringLiteral("NEU"));
             form->okClick();
         }
@@ -143,6 +151,7 @@ TEST_F(SymbolEngravingTest, ASymbolsEngravingIsPickedEditedInTheSlotInUseAndPlac
     const symbolGravyrTyp_v2 record = get_symbolGravyrTyp_v2(m_record);
     EXPECT_EQ(record.textRad[0][1], QStringLiteral("NEU"));
     EXPECT_EQ(record.textRad[0][0], QStringLiteral("MAIN"));
+    EXPECT_EQ(record.antal2, 120000);
     EXPECT_EQ(familyRowCount<symbolGravyrTyp_v2>(), m_record + 1);
 }
 

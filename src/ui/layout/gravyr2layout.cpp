@@ -106,7 +106,7 @@ Tgravyr2layout::Tgravyr2layout(QWidget* parent)
     m_count = new NumberEdit(this);
     m_count->setObjectName(QStringLiteral("gAntal"));
     m_count->setDecimals(0);
-    m_count->setRange(1, 9999);
+    m_count->setRange(1, 99999999);
     m_rows = new QTableWidget(0, 2, this);
     m_rows->setObjectName(QStringLiteral("gravyrRader"));
     keep_column_widths(
@@ -134,14 +134,14 @@ Tgravyr2layout::Tgravyr2layout(QWidget* parent)
     symbolRow->addWidget(m_detachSymbol);
     m_form = new QFormLayout;
     m_form->addRow(uiTexts().label(1517, this), nameRow);
-    m_form->addRow(uiTexts().label(1109, this), symbolRow);
+    m_form->addRow(uiTexts().label(1107, this), symbolRow);
     m_form->addRow(m_plate);
-    m_form->addRow(uiTexts().label(1518, this), m_count);
+    m_form->addRow(uiTexts().label(1392, this), m_count);
     // The line texts and the note are kept per translation language of the project.
     sh_t1 = new_translation_mark(this, "sh_t1");
     sh_t2 = new_translation_mark(this, "sh_t2");
     m_form->addRow(translation_marked_row(m_rows, sh_t1));
-    m_form->addRow(uiTexts().label(1519, this), translation_marked_row(m_note, sh_t2));
+    m_form->addRow(uiTexts().label(1393, this), translation_marked_row(m_note, sh_t2));
     auto* column = new QVBoxLayout(this);
     column->addLayout(m_form);
     QHBoxLayout* buttons = buttonRow();
