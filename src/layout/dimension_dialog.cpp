@@ -1,6 +1,7 @@
 // The rules of the dimension dialog over its form data, and its opening with the store on OK.
 #include "layout/dimension_dialog.h"
 
+#include "editor/object_dialog_view.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
 #include "layout/dimension_commands.h"
@@ -388,6 +389,8 @@ void edit_mattsattning_properties(int row)
         return;
     TmattsattningForm form;
     mattsattning_form_fill(form, row, d);
+    // The edit pointer shows which dimension the dialog edits.
+    objectDialogView().showEditPointer(d.x1, d.y1);
     if (!installedView || installedView->showDimensionDialog(form) != 1) {
         ritaOm(outputMode_screen, false);
         return;

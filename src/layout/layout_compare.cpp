@@ -1,6 +1,7 @@
 // The comparison of a layout page with the symbol library.
 #include "layout/layout_compare.h"
 
+#include "editor/object_dialog_view.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_lookups.h"
@@ -66,6 +67,8 @@ void answerLayoutSymbol(qint32 question, pageMacroLayoutTyp& m)
     const qint32 componentSymbol = komponent_get_layoutSymbol_ID(m.komp_Ref);
     q.tal1 = m.x1;
     q.tal2 = m.y1;
+    // The edit pointer shows which layout symbol the question is about.
+    objectDialogView().showEditPointer(m.x1, m.y1);
     if (question >= kLayoutComponentGone && question <= kLayoutOutlineButComponentSymbol) {
         q.str1 = objectName(m.bibID);
         q.str2 = get_objekt_designation(m.filID_EDS, 0, 0, 0, false);
@@ -182,6 +185,7 @@ bool answerRail(qint32 question, int row)
     const pageSkena before = get_pageSkena(row);
     const QString& undo = doc().pageSetting.undoFile;
     const qint32 alternative = setRailDuctInserts(question, before.value1, before.x1, before.y1);
+    objectDialogView().showEditPointer(before.x1, before.y1);
     const int answer = ask(question);
     if (answer == 1) {
         copy_pageSkena(undo, row, 0, 0, undoTyp_changed);
@@ -211,6 +215,7 @@ bool answerDuct(qint32 question, int row)
     const pageKanal before = get_pageKanal(row);
     const QString& undo = doc().pageSetting.undoFile;
     const qint32 alternative = setRailDuctInserts(question, before.value1, before.x1, before.y1);
+    objectDialogView().showEditPointer(before.x1, before.y1);
     const int answer = ask(question);
     if (answer == 1) {
         copy_pageKanal(undo, row, 0, 0, undoTyp_changed);

@@ -3,16 +3,20 @@
 // click that stores the layout symbol following the cursor.
 #include "editor/layout_drops.h"
 #include "editor/layout_object_stores.h"
+#include "editor/object_dialog_view.h"
 #include "editor/undo_engine.h"
 #include "formats/settings_file.h"
 #include "layout/layout_object_stores_impl.h"
 #include "layout/layout_page_fixture.h"
 #include "model/e_global.h"
 #include "model/editor_state.h"
+#include "render/edit_pointer.h"
+#include "render/transforms.h"
 #include "support/grid_typing.h"
 #include "support/shipped_language.h"
 #include "support/shown_numbers.h"
 #include "ui/column_widths.h"
+#include "ui/dialogs/edit_symbol_form.h"
 #include "ui/layout/layout_service_ui.h"
 #include "ui/layout/select_komp.h"
 #include "ui/layout/select_layout.h"
@@ -229,9 +233,17 @@ TEST_F(SelectLayoutTest, TheClickStoresTheLayoutSymbolFollowingTheCursorAsOneUnd
 TEST_F(SelectLayoutTest, APropertyEditThatRemovesEveryLinkMakesAnOutlineOfTheManualSize)
 {
     const int row = placedLayout(symbolA, 0, 0);
+    const struct RealView {
+        ObjectDialogView* before = installObjectDialogView(&objectDialogsUi());
+        ~RealView() { installObjectDialogView(before); }
+    } realView;
     ScopedModalHandler handler([](QDialog& dialog) {
         auto& form = static_cast<TselectLayout&>(dialog);
         EXPECT_EQ(form.filID_EDM, 1);
+        // The edit pointer marks the layout symbol the dialog edits.
+        EXPECT_TRUE(editPointer().visible());
+        EXPECT_EQ(editPointer().topLeft() + QPoint(EditPointer::kSize, EditPointer::kSize),
+            world_to_device_point(1000000, 500000));
         form.findChild<QPushButton*>(QStringLiteral("bb1R"))->click();
         EXPECT_TRUE(form.sizeXEdit()->isVisibleTo(&form));
         form.sizeXEdit()->setValue(30);
@@ -240,6 +252,7 @@ TEST_F(SelectLayoutTest, APropertyEditThatRemovesEveryLinkMakesAnOutlineOfTheMan
         return dialog.result();
     });
     ASSERT_TRUE(layoutServiceUi().editLayoutSymbolProperties(row));
+    EXPECT_FALSE(editPointer().visible());
     const pageMacroLayoutTyp m = get_pageMacroLayoutTyp(row);
     EXPECT_EQ(m.typ, 205);
     EXPECT_EQ(m.bibID, 0);

@@ -3,6 +3,7 @@
 
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
+#include "editor/object_dialog_view.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_lookups.h"
@@ -477,6 +478,7 @@ bool edit_gravyr_properties(int row)
     dialog.rensaLanguages();
     dialog.gravyrID = g.value1;
     dialog.gravyrID_symbolgravyr = g.symbol_Ref > 0 ? 0 : g.value1;
+    objectDialogView().showEditPointer(g.x1, g.y1);
     if (dialog.run(kHelpEngravingProperties) != 1) {
         redraw_screen();
         return false;

@@ -3,6 +3,7 @@
 
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
+#include "editor/object_dialog_view.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
 #include "layout/engravings.h"
@@ -128,6 +129,8 @@ bool LayoutServiceUi::editLayoutSymbolProperties(int row)
     if (row <= 0 || row >= familyRowCount<pageMacroLayoutTyp>() || !get_pageMacroLayoutTyp(row).aktiv)
         return false;
     TselectLayout& dialog = selectLayout();
+    const pageMacroLayoutTyp shown = get_pageMacroLayoutTyp(row);
+    objectDialogView().showEditPointer(shown.x1, shown.y1);
     if (dialog.runEdit(row) != 1) {
         redraw_screen();
         return false;

@@ -3,6 +3,7 @@
 
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
+#include "editor/object_dialog_view.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
 #include "layout/rails_ducts.h"
@@ -421,6 +422,7 @@ bool edit_skena_properties(bool withUndo, int row)
     dialog.setRotation(r.value3);
     dialog.langd = r.value2;
     dialog.setLengthMm(r.value2 / kWorldPerMm);
+    objectDialogView().showEditPointer(r.x1, r.y1);
     if (dialog.run() != 1) {
         redraw_screen();
         return false;
@@ -445,6 +447,7 @@ bool edit_kabelkanal_properties(bool withUndo, int row)
     dialog.setLengthMm(r.langd / kWorldPerMm);
     dialog.kanalUtseende->setCurrentIndex(r.kanalUtseende);
     dialog.textUtseende->setCurrentIndex(r.textUtseende);
+    objectDialogView().showEditPointer(r.x1, r.y1);
     if (dialog.run(kCaptionEdit) != 1) {
         redraw_screen();
         return false;
