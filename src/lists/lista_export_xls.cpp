@@ -6,6 +6,7 @@
 #include "formats/xls_html_document.h"
 #include "lists/lista14.h"
 #include "lists/lista_cables.h"
+#include "lists/lista_cell_rules.h"
 #include "lists/lista_components.h"
 #include "lists/lista_connections.h"
 #include "lists/lista_engravings.h"
@@ -253,10 +254,11 @@ qint32 exportSuppliers(XlsHtmlDocument& sheet, qint32 page, qint32 listType, qin
     return count;
 }
 
+// A plate's text line as its sheet shows it: in the language in use, else the base text.
 QString textRowCell(qint32 code, const type1500& row)
 {
     if (code >= 1 && code <= kListaGravyrRows)
-        return row.t1507[size_t(code - 1)][size_t(projectTranslationSlot())];
+        return lista_slot_text_or_base(row.t1507[size_t(code - 1)]);
     return lista15_cellText(code, row);
 }
 

@@ -204,6 +204,34 @@ TEST_F(ListaExportXlsTest, EveryListTypeGivesItsHeadingsAndItsRowsCellByCell)
     }
 }
 
+// A plate's text lines are exported as the engraving list's sheet shows them: a line without
+// its translation in the language in use gives its base text, like the plate's note.
+TEST_F(ListaExportXlsTest, AnEngravingsTextLinesAreThoseItsSheetShows)
+{
+    projectSetting_Memory& settings = doc().projectSetting;
+    settings.translationLang[0] = 1;
+    settings.translationLang[1] = 40;
+    settings.useTranslation = 1;
+    settings.transUseDefault = true;
+    const int page = addTestPage({ 0, 0, 0, 1, 15, 1, 10 });
+    clear_listaTable();
+    append_type1500_row(tricky<type1500>([](type1500& r) {
+        r.t1507[0][0] = QStringLiteral("MAIN");
+        r.t1507[1][0] = QStringLiteral("SECOND");
+        r.t1507[1][1] = QStringLiteral("ZWEITE");
+        r.t1505[0] = QStringLiteral("NOTE");
+    }));
+    saveRows(page, 15);
+    Sheet sheet;
+    qint32 count = 0;
+    exportPage(page, sheet, count);
+    ASSERT_EQ(count, 1);
+    ASSERT_GE(sheet[1].size(), 17);
+    EXPECT_EQ(sheet[1][5], QStringLiteral("NOTE"));
+    EXPECT_EQ(sheet[1][15], QStringLiteral("MAIN"));
+    EXPECT_EQ(sheet[1][16], QStringLiteral("ZWEITE"));
+}
+
 TEST_F(ListaExportXlsTest, TheSheetPerCableExportGivesEachCableOnceWithTheCoresOfItsSheets)
 {
     const int page = addTestPage({ 0, 0, 0, 1, 12, 2, 10 });
