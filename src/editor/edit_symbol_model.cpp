@@ -2,6 +2,7 @@
 // library symbol and from a placed symbol, and the default designation of a new symbol.
 #include "editor/edit_symbol_model.h"
 
+#include "editor/black_box_connection_names.h"
 #include "editor/object_serialisers.h"
 #include "editor/paste_source.h"
 #include "formats/library/symbib_components.h"
@@ -86,8 +87,6 @@ namespace
 {
 
 const QString kZero = QStringLiteral("0");
-// Names of the black-box connection kinds 80 to 83.
-constexpr int kBlackBoxConnectionNames = 1450;
 // Header of the components' spare count column.
 constexpr int kSpareCount = 1454;
 constexpr int kKompColumns = 11;
@@ -163,7 +162,7 @@ void TeditSymbolModel::applyLanguageTexts()
     text_DIP_on = text(1441);
     text_DIP_off = text(1442);
     for (int k = 0; k < 4; ++k)
-        blackBoxConnectionNames[size_t(k)] = text(kBlackBoxConnectionNames + k);
+        blackBoxConnectionNames[size_t(k)] = text(blackBox_connection_name_textNr(80 + k));
     get_BB_line_types();
 }
 

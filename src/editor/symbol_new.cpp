@@ -1,6 +1,7 @@
 // Creating a new library symbol with the default variant graphics of its kind.
 #include "editor/symbol_new.h"
 
+#include "editor/black_box_connection_names.h"
 #include "editor/symbol_editor_open.h"
 #include "formats/library/symbib_items.h"
 #include "formats/library/symbib_object_writer.h"
@@ -39,18 +40,19 @@ bool isPlainSymbol(qint32 typ)
 std::vector<std::vector<symbolFil>> blackBoxVariants()
 {
     struct Direction {
-        qint32 labelX, labelY, just, nameText, dx, dy;
+        qint32 labelX, labelY, just, dx, dy;
     };
     static constexpr Direction directions[] = {
-        { 0, 70000, 5, 1112, 0, 1 },
-        { -70000, 0, 6, 1113, -1, 0 },
-        { 0, -70000, 5, 1114, 0, -1 },
-        { 70000, 0, 4, 1115, 1, 0 },
+        { 0, 70000, 5, 0, 1 },
+        { -70000, 0, 6, -1, 0 },
+        { 0, -70000, 5, 0, -1 },
+        { 70000, 0, 4, 1, 0 },
     };
     std::vector<std::vector<symbolFil>> variants;
     for (int v = 0; v < 4; ++v) {
         const Direction& d = directions[v];
-        const QString name = lang_get_text(d.nameText, programSettings().languageIndex);
+        const QString name
+            = lang_get_text(blackBox_connection_name_textNr(80 + v), programSettings().languageIndex);
         symbolFil point = element(80 + v, 0, 0, d.labelX, d.labelY, 20000, d.just);
         symbolFil line = element(2, 0, 0, 30000 * d.dx, 30000 * d.dy);
         symbolFil circle = element(8, line.x2, line.y2, 50000 * d.dx, 50000 * d.dy);

@@ -3,8 +3,10 @@
 #include "editor/symbol_editor_store.h"
 #include "editor/symbol_new.h"
 #include "formats/library/symbib_object_reader.h"
+#include "support/shipped_language.h"
 #include "support/symbol_editor_fixture.h"
 
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace
@@ -139,3 +141,26 @@ TEST_F(SymbolNew, NoEntryNoObject)
 }
 
 } // namespace
+
+TEST_F(SymbolNew, BlackBoxConnectionVariantsAreNamedByTheirDirection)
+{
+    languageFilePath = shippedLanguageFile();
+    programSettings().languageIndex = 2;
+    const auto restore = qScopeGuard([] {
+        languageFilePath.clear();
+        programSettings().languageIndex = kLanguageIndexUnset;
+    });
+    ASSERT_TRUE(lang_test_file(languageFilePath));
+    const qint32 id = symbib_new_symbol(1, 0, values(80), fixedNow());
+    // Variant v holds the connection kind of dialog direction v: top, right, bottom, left.
+    const char* names[] = { "Connection up", "Connection right", "Connection down", "Connection left" };
+    for (int v = 1; v <= 4; ++v) {
+        SCOPED_TRACE(v);
+        std::vector<symbolFil> elements;
+        ASSERT_TRUE(symbib_read_variant(1, id, v, elements));
+        ASSERT_EQ(elements.size(), 3u);
+        EXPECT_EQ(elements[0].typ, 79 + v);
+        for (const symbolFil& e : elements)
+            EXPECT_EQ(e.beskrivning, QString::fromLatin1(names[v - 1]));
+    }
+}
