@@ -598,6 +598,9 @@ int select_page_node(bool select, bool neighbours, int row, int lista, int lista
     bool entryOk = true;
     int result = 0;
     int found = -1;
+    // The node of a company list page: without entries (nothing listed yet) it is the page's
+    // own node to select and to count the neighbours from.
+    int companyPage = -1;
     for (int i = 0; i < int(nodes.size()) && found < 0; ++i) {
         const ProjectTreeNode* n = nodes[size_t(i)];
         if (isDrawingPageImage(n->image)) {
@@ -613,6 +616,7 @@ int select_page_node(bool select, bool neighbours, int row, int lista, int lista
             } else if (n->data == row) {
                 inPage = true;
                 entryOk = false;
+                companyPage = i;
             }
         } else if (isPageImage(n->image)) {
             inPage = false;
@@ -626,6 +630,8 @@ int select_page_node(bool select, bool neighbours, int row, int lista, int lista
                 found = i;
         }
     }
+    if (found < 0 && companyPage >= 0 && nodes[size_t(companyPage)]->children.empty())
+        found = companyPage;
     if (found < 0)
         return 0;
     QString inst, loc, func;

@@ -244,6 +244,31 @@ TEST_F(ProjectTreeTest, NeighboursFollowTreeOrderAcrossGroupsAndSheets)
     EXPECT_EQ(ps.pageDownSida_ID, 0);
 }
 
+// A company list with nothing listed yet has no entry nodes: opened, its own node is selected
+// and the pages around it are its previous and next pages.
+TEST_F(ProjectTreeTest, AnEmptyCompanyListIsFoundWithItsNeighbours)
+{
+    const int before = addPage(0, 0, 1, 1);
+    const int list = addPage(0, 0, 1, 2, 17);
+    const int after = addPage(0, 0, 1, 3);
+    add_page_node(0);
+    ProjectTreeNode* page = nodeAt(find_page_node_index(list));
+    ASSERT_TRUE(page->children.empty());
+    const pageSetting_Memory& ps = doc().pageSetting;
+
+    select_page_node(true, true, list, 1, 1);
+    EXPECT_EQ(projectTree().selected, page);
+    EXPECT_EQ(ps.pageUpSida_ID, before);
+    EXPECT_EQ(ps.previousSida, "1");
+    EXPECT_EQ(ps.pageDownSida_ID, after);
+    EXPECT_EQ(ps.nextSida, "3");
+
+    // With entries, the page is found at its entry's sheet only.
+    add_company_list_nodes(list, { { "Acme", 1 } });
+    EXPECT_EQ(select_page_node(true, true, list, 5, 1), 0);
+    EXPECT_EQ(ps.pageUpSida_ID, 0);
+}
+
 TEST_F(ProjectTreeTest, DeletingThePageRemovesEmptyGroups)
 {
     const int alone = addPage(1, 1, 1, 1);
