@@ -2,6 +2,7 @@
 #include "layout/engravings.h"
 
 #include "editor/object_serialisers.h"
+#include "editor/undo_recreate.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_dimension_elements.h"
 #include "formats/library/symbib_object_reader.h"
@@ -400,6 +401,17 @@ int apply_gravyr2layout(int row, QPoint at, qint32 undoID, const QString& guid, 
         record.symbol_Ref = 0;
         record.guid = guid.isEmpty() ? new_guid_text() : guid;
     }
+    // A symbol's engraving record is rewritten where it stands: the step in progress keeps it
+    // before and after, so that undo gives the symbol its engraving as it was.
+    const bool recordSymbolEngraving = withSymbol && doc().pageSetting.loggFilIDPos > 0;
+    copiedGravyr kept;
+    if (recordSymbolEngraving) {
+        kept.placement.typ = kEngravingAnchor;
+        kept.placement.symbol_Ref = in.filID_EDS;
+        kept.placement.value1 = in.gravyrID;
+        kept.engraving = record;
+        undo_save_gravyr_record(kept, recordRow, undoTyp_gravyr_record);
+    }
     // 4.
     record.gravyrID = in.gravyr_db_bibID;
     record.antal2 = qint32(qRound(in.gAntal));
@@ -411,6 +423,10 @@ int apply_gravyr2layout(int row, QPoint at, qint32 undoID, const QString& guid, 
     recordRow = storeAt(recordRow, record, put_symbolGravyrTyp_v2, add_symbolGravyrTyp_v2);
     if (recordRow <= 0)
         return 0;
+    if (recordSymbolEngraving) {
+        kept.engraving = get_symbolGravyrTyp_v2(recordRow);
+        undo_save_gravyr_record(kept, recordRow, undoTyp_gravyr_record + kUndoAfterChange);
+    }
     if (!withSymbol)
         in.gravyrID = recordRow;
     // 5.

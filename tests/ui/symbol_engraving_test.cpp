@@ -3,6 +3,7 @@
 // engraving record; the picker's placeholder row of a symbol without engravings.
 #include "editor/layout_drops.h"
 #include "editor/layout_object_stores.h"
+#include "editor/undo_steps.h"
 #include "layout/engravings.h"
 #include "layout/layout_object_stores_impl.h"
 #include "layout/layout_page_fixture.h"
@@ -153,6 +154,15 @@ TEST_F(SymbolEngravingTest, ASymbolsEngravingIsPickedEditedInTheSlotInUseAndPlac
     EXPECT_EQ(record.textRad[0][0], QStringLiteral("MAIN"));
     EXPECT_EQ(record.antal2, 120000);
     EXPECT_EQ(familyRowCount<symbolGravyrTyp_v2>(), m_record + 1);
+
+    // Undo takes the placement and the edit of the symbol's record back; redo makes both again.
+    menu_undo();
+    EXPECT_FALSE(get_pageGravyr(placed).aktiv);
+    EXPECT_EQ(get_symbolGravyrTyp_v2(m_record).textRad[0][1], QStringLiteral("HAUPT"));
+    EXPECT_EQ(get_pageSymbol_Memory(symbol).gravyrID[0], m_record);
+    menu_redo();
+    EXPECT_TRUE(get_pageGravyr(placed).aktiv);
+    EXPECT_EQ(get_symbolGravyrTyp_v2(m_record).textRad[0][1], QStringLiteral("NEU"));
 }
 
 // The picker opens on a symbol's first engraving, not on the engraving the dialog showed the
