@@ -1,7 +1,8 @@
 // The long output jobs of make_bench_project's 1,000-page project as the user waits for them, and
 // the memory the program holds: the program started on the project, the PDF export and the
 // print into a file of all its pages run as their menu items run them (the form answered with
-// OK for all pages), and the project closed after its PDF export.
+// OK for all pages), the first print of a process against its second, and the project closed
+// after its PDF export or its print.
 // Counters: the progress window's (program_on_project.h), the pages output, and the resident
 // memory in MB: at the job's start, its peak during the job, and after it once the event loop has
 // run; after the close of the project, and again once the example project is opened next, the
@@ -24,6 +25,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <malloc.h>
 
 namespace
@@ -57,6 +59,25 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+// The processor time of this process (all its threads) in milliseconds.
+double processorMs()
+{
+    return double(std::clock()) * 1000 / CLOCKS_PER_SEC;
+}
+
+// The program's printer writes into a file of a temporary folder while this lives.
+class PrintIntoFile
+{
+public:
+    PrintIntoFile() { programPrinter().setOutputFileName(m_folder.filePath(QStringLiteral("printed.pdf"))); }
+    ~PrintIntoFile() { programPrinter().setOutputFileName(QString()); }
+    PrintIntoFile(const PrintIntoFile&) = delete;
+    PrintIntoFile& operator=(const PrintIntoFile&) = delete;
+
+private:
+    QTemporaryDir m_folder;
+};
+
 // The print form answered with OK for all pages, without regenerating the lists and without
 // opening the written PDF.
 int printAllPages(QDialog& dialog)
@@ -77,8 +98,7 @@ void runOutputJob(benchmark::State& state, int command)
         state.SkipWithError(p.error());
         return;
     }
-    QTemporaryDir printed;
-    programPrinter().setOutputFileName(printed.filePath(QStringLiteral("printed.pdf")));
+    const PrintIntoFile printed;
     double shownAfter = 0, longestStill = 0, longestStillShown = 0;
     double before = 0, peak = 0, after = 0;
     for (auto _ : state) {
@@ -96,7 +116,6 @@ void runOutputJob(benchmark::State& state, int command)
         longestStill = std::max(longestStill, watch.longestStillMs());
         longestStillShown = std::max(longestStillShown, watch.longestStillShownMs());
     }
-    programPrinter().setOutputFileName(QString());
     state.counters["progress_shown_after_ms"] = shownAfter;
     state.counters["longest_still_ms"] = longestStill;
     state.counters["longest_still_shown_ms"] = longestStillShown;
@@ -117,6 +136,35 @@ void BM_PrintAllPagesIntoAFile(benchmark::State& state)
 }
 BENCHMARK(BM_PrintAllPagesIntoAFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The first print of the project of range 0 pages in a fresh program against the second one in
+// the same process: what a process fills on its first print. Wall and processor time of each.
+void BM_FirstAndSecondPrint(benchmark::State& state)
+{
+    ProgramOnProject p(printAllPages, benchProject(int(state.range(0))));
+    if (p.error()) {
+        state.SkipWithError(p.error());
+        return;
+    }
+    const PrintIntoFile printed;
+    std::array<double, 2> wall {}, processor {};
+    for (auto _ : state) {
+        for (std::size_t run = 0; run < 2; ++run) {
+            QElapsedTimer clock;
+            clock.start();
+            const double startProcessor = processorMs();
+            command_execute(kPrintProject);
+            wall[run] = double(clock.nsecsElapsed()) / 1e6;
+            processor[run] = processorMs() - startProcessor;
+            settle();
+        }
+    }
+    state.counters["first_ms"] = wall[0];
+    state.counters["second_ms"] = wall[1];
+    state.counters["first_cpu_ms"] = processor[0];
+    state.counters["second_cpu_ms"] = processor[1];
+}
+BENCHMARK(BM_FirstAndSecondPrint)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // One long job (range 1: its command) run on the generated project of range 0 pages, timed by
 // the wall clock as the user sees its window: the longest stretch between two calls of the
 // progress service (a step), between two paints of the window, and between two runs of the event
@@ -128,8 +176,7 @@ void BM_LongJobStretches(benchmark::State& state)
         state.SkipWithError(p.error());
         return;
     }
-    QTemporaryDir printed;
-    programPrinter().setOutputFileName(printed.filePath(QStringLiteral("printed.pdf")));
+    const PrintIntoFile printed;
     QElapsedTimer clock;
     clock.start();
     double step = 0, still = 0, withoutEvents = 0, steps = 0;
@@ -141,7 +188,6 @@ void BM_LongJobStretches(benchmark::State& state)
         withoutEvents = std::max(withoutEvents, watch.eventLoopRuns().longest());
         steps = watch.stepCount;
     }
-    programPrinter().setOutputFileName(QString());
     state.counters["steps"] = steps;
     state.counters["longest_step_ms"] = step;
     state.counters["longest_still_ms"] = still;
@@ -157,15 +203,16 @@ BENCHMARK(BM_LongJobStretches)
 // The example project in the program folder.
 const QString kExampleProject = kExampleFolder + kExampleName + QStringLiteral(".qlp");
 
-// The PDF export of all pages run in the program started on the project, and the event loop
-// run after it; false (the benchmark skipped) when the program did not start.
-bool exportAllPages(benchmark::State& state, const ProgramOnProject& p)
+// The output job `command` (the PDF export by default) of all pages run in the program started
+// on the project, and the event loop run after it; false (the benchmark skipped) when the
+// program did not start.
+bool exportAllPages(benchmark::State& state, const ProgramOnProject& p, int command = kPdfOfProject)
 {
     if (p.error()) {
         state.SkipWithError(p.error());
         return false;
     }
-    command_execute(kPdfOfProject);
+    command_execute(command);
     settle();
     return true;
 }
@@ -188,19 +235,20 @@ void BM_ExampleFreshStart(benchmark::State& state)
 }
 BENCHMARK(BM_ExampleFreshStart)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The memory the program holds once the project is closed after its PDF export, and once the
-// example is opened next.
-void BM_CloseAfterPdfOfAllPages(benchmark::State& state)
+// The memory the program holds once the project is closed after its PDF export (range 0: the
+// command, or its print into a file), and once the example is opened next.
+void BM_CloseAfterOutputOfAllPages(benchmark::State& state)
 {
     ProgramOnProject p(printAllPages);
-    if (!exportAllPages(state, p))
+    const PrintIntoFile printed;
+    if (!exportAllPages(state, p, int(state.range(0))))
         return;
-    const double afterPdf = residentMB();
+    const double afterJob = residentMB();
     for (auto _ : state) {
         close_document();
         settle();
     }
-    state.counters["rss_after_pdf_MB"] = afterPdf;
+    state.counters["rss_after_job_MB"] = afterJob;
     state.counters["rss_after_close_MB"] = residentMB();
     state.counters["heap_in_use_MB"] = heapInUseMB();
     open_file_by_name(QDir(p.programFolder()).filePath(kExampleProject));
@@ -208,7 +256,12 @@ void BM_CloseAfterPdfOfAllPages(benchmark::State& state)
     state.counters["rss_example_MB"] = residentMB();
     state.counters["heap_in_use_example_MB"] = heapInUseMB();
 }
-BENCHMARK(BM_CloseAfterPdfOfAllPages)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CloseAfterOutputOfAllPages)
+    ->ArgName("command")
+    ->Arg(kPdfOfProject)
+    ->Arg(kPrintProject)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The project opened again after its PDF export and close, and exported again: what the memory
 // given back at the close costs the next open and the next export, which map it afresh.

@@ -1,7 +1,8 @@
 // Opens a project written by make_bench_project's generator to its first page drawn, as the
 // program does once its windows stand: the project file read, the library loaded, the first
 // circuit page opened with its circuit analysis and drawn into a 1920 x 1080 back buffer.
-// Arg: the project's circuit pages. Reports the resident memory after the open.
+// Args: the project's circuit pages, and the files its DXF output folder holds (as after DXF
+// exports of all its pages). Reports the resident memory after the open.
 #include "analysis/circuit_page_analysis.h"
 #include "formats/library/symbib_slot.h"
 #include "make_example/example_project.h"
@@ -44,6 +45,13 @@ void BM_OpenProjectToFirstPage(benchmark::State& state)
         state.SkipWithError("the project could not be written");
         return;
     }
+    for (int i = 0; i < int(state.range(1)); ++i) {
+        QFile output(folder + QStringLiteral("dxfOutput/page%1.dxf").arg(i));
+        if (!output.open(QIODevice::WriteOnly) || output.write("0\nEOF\n") < 0) {
+            state.SkipWithError("the output files could not be written");
+            return;
+        }
+    }
     CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
     computerSettingRecord_Memory& c = programSettings().computerSetting;
     c.color32_background = 0xffffffff;
@@ -68,7 +76,13 @@ void BM_OpenProjectToFirstPage(benchmark::State& state)
     close_document();
     installCircuitAnalysis(before);
 }
-BENCHMARK(BM_OpenProjectToFirstPage)->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenProjectToFirstPage)
+    ->ArgNames({ "pages", "output_files" })
+    ->Args({ 50, 0 })
+    ->Args({ 1000, 0 })
+    ->Args({ 1000, 3000 })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 
