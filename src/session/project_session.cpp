@@ -26,8 +26,10 @@
 #include "session/symbib_library_edit.h"
 #include "session/table_check.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace
 {
@@ -245,6 +247,11 @@ void close_document()
     // What the project held is freed now, the rows of its lists with it; the system gets it
     // back, not only the next project.
     release_lista_tables();
-    if (somethingOpen)
+    // It gets it once the command that closed has returned: an open in the same command
+    // (another project, or this one again) fills the freed memory again instead of mapping it
+    // afresh page by page, a page fault for every 4 KiB it reads.
+    if (somethingOpen && QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { giveBackFreedMemory(); });
+    else if (somethingOpen)
         giveBackFreedMemory();
 }
