@@ -42,6 +42,8 @@ struct Width {
     int start;
 };
 constexpr qsizetype kWidthCacheBound = 200000;
+// The longest the measured lines' forgetting waits for the pool's threads to end.
+constexpr int kPoolEndMs = 5000;
 
 // The text measuring of this run: the tables, the font they belong to (empty when none, which
 // no font name matches), the folder of the table files when not the cache folder, and the
@@ -196,6 +198,11 @@ void textout_forget_measured_lines()
     decltype(measuring.widths)().swap(measuring.widths);
     decltype(measuring.fonts)().swap(measuring.fonts);
     decltype(measuring.layouts)().swap(measuring.layouts);
+    // Each thread of the pool that measured keeps the fonts it made in a font cache of its own,
+    // with every glyph drawn at the printer's resolution, until the thread ends: an idle thread
+    // ends only after half a minute, and what it frees then stays with the program. They end
+    // now; nothing of the program's runs on the pool between its jobs.
+    QThreadPool::globalInstance()->waitForDone(kPoolEndMs);
 }
 
 const FontTables& fontTables()
