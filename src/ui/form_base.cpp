@@ -4,6 +4,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "platform/pending_events.h"
+#include "platform/screens.h"
 #include "ui/dialog_keys.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
@@ -15,6 +16,7 @@
 #include "ui/window_fit.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -23,6 +25,7 @@
 #include <QTextEdit>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 FormBase::FormBase(QWidget* parent)
@@ -111,6 +114,12 @@ QWidget* dialogOwner(const QDialog& dialog)
 // moved, whatever place the window manager chose. A window the windowing system has just made
 // may stand 1 x 1 for a moment, and its frame may not be measured yet: it is centred again once
 // it has its size and its frame.
+//
+// Once placed, a move the windowing system makes by itself (a window manager that applies its
+// own placement late) is taken back, a few times at most, so that a window manager that insists
+// is not fought. A move the program makes, or one the user makes by dragging the window's title
+// bar (or with a modifier held, as window managers move a window by any point), ends the
+// watching: the dialog then stays where it was put.
 class PlaceWhenExposed : public QObject
 {
 public:
@@ -132,6 +141,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (m_moving) // the events of its own placing
+            return QObject::eventFilter(watched, event);
+        if (m_state == State::Placed && watched == &m_dialog && event->type() == QEvent::Move) {
+            keepOrTakeBack(*event);
+            return QObject::eventFilter(watched, event);
+        }
         const bool exposed = event->type() == QEvent::Expose && m_dialog.windowHandle()->isExposed();
         const bool changed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
         const bool place = (m_state == State::Waiting && exposed)
@@ -139,21 +154,61 @@ protected:
             || (m_state == State::Unframed && changed && hasFrame());
         if (place) {
             if (hasSize())
-                placeOverWindow(m_dialog, m_owner);
+                centre();
             m_state = !hasSize() ? State::Unsized : hasFrame() ? State::Placed : State::Unframed;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    enum class State { Waiting, Unsized, Unframed, Placed };
+    enum class State { Waiting, Unsized, Unframed, Placed, Kept };
+    static constexpr int kMaxTakeBacks = 3;
 
     bool hasSize() const { return m_dialog.width() > 1 && m_dialog.height() > 1; }
     bool hasFrame() const { return m_dialog.frameGeometry() != m_dialog.geometry(); }
 
+    void centre()
+    {
+        m_moving = true;
+        placeOverWindow(m_dialog, m_owner);
+        m_moving = false;
+    }
+
+    // A move of the placed dialog: a spontaneous one comes from the windowing system, the
+    // others from the program (this placer's own moves aside).
+    void keepOrTakeBack(const QEvent& move)
+    {
+        if (!move.spontaneous() || userDrags()) {
+            m_state = State::Kept;
+            return;
+        }
+        const std::optional<QPoint> place = placeCentredOver(m_dialog, m_owner);
+        if (!place || (m_dialog.pos() - *place).manhattanLength() <= 2)
+            return;
+        if (++m_takeBacks > kMaxTakeBacks) {
+            m_state = State::Kept;
+            return;
+        }
+        centre();
+    }
+
+    // Whether the user moves the window: the pointer on its title bar or frame, or a modifier
+    // held with the pointer on the window.
+    bool userDrags() const
+    {
+        const QPoint pointer = cursorPosition();
+        const QRect frame = m_dialog.frameGeometry();
+        if (!frame.contains(pointer))
+            return false;
+        return !m_dialog.geometry().contains(pointer)
+            || QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier;
+    }
+
     QDialog& m_dialog;
     QPointer<QWidget> m_owner;
     State m_state = State::Waiting;
+    bool m_moving = false;
+    int m_takeBacks = 0;
 };
 
 constexpr char kClosesWithDialogProperty[] = "closesWithDialog";

@@ -29,7 +29,7 @@ int fitMessageTextHeight(QTextEdit& box)
     return height;
 }
 
-void placeOverWindow(QWidget& window, const QWidget* over)
+std::optional<QPoint> placeCentredOver(const QWidget& window, const QWidget* over)
 {
     // A window not shown yet (the main window at the questions of a first start) has no place
     // on the screen.
@@ -38,10 +38,16 @@ void placeOverWindow(QWidget& window, const QWidget* over)
         area = over->frameGeometry();
     else if (QScreen* screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
-    if (area.isValid()) {
-        const QSize size = window.frameGeometry().size();
-        window.move(area.center() - QPoint(size.width() / 2, size.height() / 2));
-    }
+    if (!area.isValid())
+        return std::nullopt;
+    const QSize size = window.frameGeometry().size();
+    return area.center() - QPoint(size.width() / 2, size.height() / 2);
+}
+
+void placeOverWindow(QWidget& window, const QWidget* over)
+{
+    if (const std::optional<QPoint> place = placeCentredOver(window, over))
+        window.move(*place);
 }
 
 void placeOverMainWindow(QWidget& window)

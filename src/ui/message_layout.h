@@ -2,6 +2,9 @@
 // placement centred on the main window (which the progress window shares).
 #pragma once
 
+#include <QPoint>
+#include <optional>
+
 class QTextEdit;
 class QWidget;
 
@@ -19,6 +22,9 @@ inline constexpr int kMessageBottomMargin = 20;
 // round(dpi / 96 × lines × (|font size in points| + 6)) + 20, halves to even. Returns it.
 int fitMessageTextHeight(QTextEdit& box);
 
+// The place (frame's top left) that centres the window on `over` (on the screen while `over` is
+// not shown); null when there is neither.
+std::optional<QPoint> placeCentredOver(const QWidget& window, const QWidget* over);
 // Moves the window to the centre of `over` (of the screen while `over` is not shown).
 void placeOverWindow(QWidget& window, const QWidget* over);
 // Moves the window to the centre of the main window (of the screen while there is none shown).

@@ -3,11 +3,13 @@
 // window's dialogs belong to the window that stands, and open over the window they are opened
 // from.
 #include "support/standing_main_window.h"
+#include "support/wait_for.h"
 #include "ui/form_base.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -164,4 +166,63 @@ TEST(ShowDialogCentred, OpensOverTheWindowItIsOpenedFromAtTheSamePlaceEachTime)
         }
         EXPECT_EQ(pickerOwner, table.windowHandle());
     }
+}
+
+namespace
+{
+
+// Counts the moves the windowing system reports for a window.
+class SystemMoves : public QObject
+{
+public:
+    explicit SystemMoves(QWidget& window) { window.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move && event->spontaneous())
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+// A window manager that applies its own placement after the dialog was centred does not leave
+// it there: the dialog goes back to the centre. A user who drags it by its title bar keeps it
+// where it was dragged.
+TEST(ShowDialogCentred, TakesBackAWindowManagersMoveButNotTheUsers)
+{
+    StandingMainWindow main;
+    QDialog dialog(&main.window);
+    dialog.resize(300, 200);
+    QPoint centred;
+    QPoint afterSystemMove;
+    QPoint dragged;
+    QPoint afterUserMove;
+    ScopedModalHandler handler([&](QDialog& shown) {
+        shown.show(); // as the event loop of a modal window shows it
+        QApplication::processEvents();
+        centred = shown.pos();
+        const SystemMoves moves(shown);
+        // The windowing system puts the window's top left where its centre was meant to be.
+        QCursor::setPos(main.window.frameGeometry().bottomRight() - QPoint(5, 5));
+        shown.windowHandle()->setFramePosition(main.window.frameGeometry().center());
+        waitFor([&] { return moves.count >= 1 && shown.pos() == centred; }, 10000);
+        afterSystemMove = shown.pos();
+        // The user drags it by its title bar, where the pointer stands.
+        dragged = centred + QPoint(-150, 90);
+        QCursor::setPos(QPoint(dragged.x() + shown.frameGeometry().width() / 2, dragged.y()));
+        const int before = moves.count;
+        shown.windowHandle()->setFramePosition(dragged);
+        waitFor([&] { return moves.count > before; }, 10000);
+        waitPast(50);
+        afterUserMove = shown.pos();
+        shown.hide();
+        return 1;
+    });
+    show_dialog_centred(dialog);
+    EXPECT_EQ(afterSystemMove, centred);
+    EXPECT_EQ(afterUserMove, dragged);
 }
