@@ -173,10 +173,12 @@ bool read_copyBufferA_clipboardText(const QString& text)
     if (!text.startsWith(kHeader) || text.size() == kHeader.size())
         return false;
     set_currentCopyTarget(programSettings().copyBufferAFileName);
+    // A damaged text is no copy: buffer A keeps what the user copied before.
+    const std::vector<copyRecord_Memory> before = copyBufferA();
     clear_copyTarget();
     if (readRecords(QStringView(text).sliced(kHeader.size())))
         return true;
-    clear_copyTarget();
+    copyBufferA() = before;
     return false;
 }
 

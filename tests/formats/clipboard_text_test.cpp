@@ -74,7 +74,7 @@ TEST_F(ClipboardTextTest, NothingIsWrittenForAnEmptyBufferOrAnUncarriableText)
     EXPECT_TRUE(copyBufferA_clipboardText().isEmpty());
 }
 
-TEST_F(ClipboardTextTest, RefusedTextsLeaveBufferAAsTheirStepRequires)
+TEST_F(ClipboardTextTest, ARefusedTextLeavesBufferAAsItWas)
 {
     struct Case {
         const char* name;
@@ -92,33 +92,36 @@ TEST_F(ClipboardTextTest, RefusedTextsLeaveBufferAAsTheirStepRequires)
             false, 2 },
         { "header alone", header, false, 2 },
         { "other text", QStringLiteral("hello"), false, 2 },
-        // From here on buffer A ends empty.
-        { "count 0 then more", clipboardText(QStringLiteral("0"), recordText()), false, 0 },
+        // Nor is a text damaged after the header: buffer A keeps its copy.
+        { "count 0 then more", clipboardText(QStringLiteral("0"), recordText()), false, 2 },
         { "line feed after END", clipboardText(QStringLiteral("1"), recordText(), QStringLiteral("END\n")),
-            false, 0 },
-        { "no END", clipboardText(QStringLiteral("1"), recordText(), QString()), false, 0 },
-        { "count above records", clipboardText(QStringLiteral("2"), recordText()), false, 0 },
-        { "negative count", clipboardText(QStringLiteral("-1"), QString()), false, 0 },
-        { "huge count", clipboardText(QStringLiteral("2147483647"), recordText()), false, 0 },
+            false, 2 },
+        { "no END", clipboardText(QStringLiteral("1"), recordText(), QString()), false, 2 },
+        { "count above records", clipboardText(QStringLiteral("2"), recordText()), false, 2 },
+        { "negative count", clipboardText(QStringLiteral("-1"), QString()), false, 2 },
+        { "huge count", clipboardText(QStringLiteral("2147483647"), recordText()), false, 2 },
         { "letter in number", clipboardText(QStringLiteral("1"), recordText(QStringLiteral("7a"))), false,
-            0 },
-        { "empty number", clipboardText(QStringLiteral("1"), recordText(QString())), false, 0 },
-        { "lone minus", clipboardText(QStringLiteral("1"), recordText(QStringLiteral("-"))), false, 0 },
-        { "blank in number", clipboardText(QStringLiteral("1"), recordText(QStringLiteral(" 7"))), false, 0 },
+            2 },
+        { "empty number", clipboardText(QStringLiteral("1"), recordText(QString())), false, 2 },
+        { "lone minus", clipboardText(QStringLiteral("1"), recordText(QStringLiteral("-"))), false, 2 },
+        { "blank in number", clipboardText(QStringLiteral("1"), recordText(QStringLiteral(" 7"))), false, 2 },
         { "above 32 bits", clipboardText(QStringLiteral("1"), recordText(QStringLiteral("2147483648"))),
-            false, 0 },
+            false, 2 },
         { "below 32 bits", clipboardText(QStringLiteral("1"), recordText(QStringLiteral("-2147483649"))),
-            false, 0 },
+            false, 2 },
         { "far above 64 bits",
             clipboardText(QStringLiteral("1"), recordText(QStringLiteral("99999999999999999999999"))), false,
-            0 },
-        { "count above 32 bits", clipboardText(QStringLiteral("4294967297"), recordText()), false, 0 },
+            2 },
+        { "count above 32 bits", clipboardText(QStringLiteral("4294967297"), recordText()), false, 2 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         copyBufferA() = twoRecords();
         EXPECT_EQ(read_copyBufferA_clipboardText(c.text), c.accepted);
         EXPECT_EQ(copyBufferA().size(), c.records);
+        if (!c.accepted) {
+            EXPECT_EQ(copyBufferA(), twoRecords());
+        }
     }
     copyBufferA().clear();
     ASSERT_TRUE(read_copyBufferA_clipboardText(
