@@ -19,6 +19,7 @@
 #include "model/record_access.h"
 #include "model/store_rows.h"
 #include "model/undo_list.h"
+#include "platform/clipboard.h"
 #include "render/page_entries.h"
 #include "support/copy_tables_fixture.h"
 #include "support/recorded_messages.h"
@@ -375,6 +376,25 @@ TEST_F(BufferCommandsTest, CutThenPasteRestoresTheObjectsAtTheDropPoint)
     EXPECT_EQ(lines[0].page_Ref, 3);
     ASSERT_EQ(activeRows(StoreFamily::pageText), 1);
     EXPECT_EQ(undoKinds(), (std::vector<qint32> { undoTyp_created, undoTyp_created }));
+}
+
+// Paste from the clipboard when the clipboard holds a damaged copy: the copy the user made in the
+// program is still there to paste.
+TEST_F(BufferCommandsTest, PasteFromADamagedClipboardTextPastesTheCopyMadeBefore)
+{
+    addGraphic(2, 100000, 200000, 300000, 200000);
+    Click_Cut();
+    const std::vector<copyRecord_Memory> cut = copyBufferA();
+    ASSERT_FALSE(cut.empty());
+    // A copy of this program's format cut short after its header and count.
+    Clipboard::setText(QStringLiteral("Quelt\r\r\n\n1") + QString(QChar(0x00FE)) + QChar(0x00FF) + QChar(0x00FF)
+        + QChar(0x00FF) + QStringLiteral("7"));
+
+    Click_paste_meny(true);
+    EXPECT_EQ(copyBufferA(), cut);
+    ASSERT_EQ(editorState().toolMode, 21);
+    place_paste_at_click(100000, 200000, false);
+    EXPECT_EQ(activeRows(StoreFamily::pageGrafik), 1);
 }
 
 TEST_F(BufferCommandsTest, DuplicateCopiesIntoBufferBAndArmsThePaste)
