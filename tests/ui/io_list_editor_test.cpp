@@ -6,6 +6,7 @@
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
 #include "support/fresh_project.h"
+#include "support/grid_cell_typing.h"
 #include "support/recorded_messages.h"
 #include "ui/grid_table_view.h"
 #include "ui/projectsetup/io_list_editor.h"
@@ -132,6 +133,18 @@ TEST_F(IoListEditorTest, PastedOrEmptiedCellsAskAtCancel)
         EXPECT_EQ(form.result(), c.result);
         EXPECT_EQ(get_IOlistTyp(row) == before, !c.stored);
     }
+}
+
+TEST_F(IoListEditorTest, CtrlEnterInACellTypesTheLineBreakMarker)
+{
+    addIoRow({}, QStringLiteral("I1"));
+    TeditIOlista& form = editIOlista();
+    form.FormShow();
+    form.show();
+    const QString marked = QStringLiteral("Pump\u00A4start");
+    EXPECT_EQ(typeTwoLinesIntoCell(*form.ioGrid(), model().index(0, 6), "Pump", "start"), marked);
+    EXPECT_EQ(model().index(0, 6).data().toString(), marked);
+    form.hide();
 }
 
 TEST_F(IoListEditorTest, CancelWithoutChangesClosesAtOnce)

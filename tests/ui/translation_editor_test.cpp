@@ -6,6 +6,7 @@
 #include "model/column_store.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
+#include "support/grid_cell_typing.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
 #include "ui/grid_table_view.h"
@@ -140,6 +141,18 @@ TEST_F(TranslationEditorTest, CellsCopyAndPasteAsTabSeparatedText)
     grid.clearSelectedCells();
     EXPECT_TRUE(model.index(motor, 2).data().toString().isEmpty());
     EXPECT_EQ(model.index(pump, 1).data().toString(), "Pump");
+}
+
+TEST_F(TranslationEditorTest, CtrlEnterInACellTypesTheLineBreakMarker)
+{
+    TeditTranslation form;
+    showOpened(form);
+    TranslationTableModel& model = form.model();
+    const int motor = rowOfText(model, "Motor");
+    ASSERT_GE(motor, 0);
+    const QString marked = QStringLiteral("Engine\u00A4unit");
+    EXPECT_EQ(typeTwoLinesIntoCell(form.grid(), model.index(motor, 2), "Engine", "unit"), marked);
+    EXPECT_EQ(model.index(motor, 2).data().toString(), marked);
 }
 
 TEST_F(TranslationEditorTest, OpensLargeEnoughForTheGrid)

@@ -12,20 +12,17 @@
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
-#include "model/text_helpers.h"
 #include "model/translation_slots.h"
 #include "ui/column_widths.h"
 #include "ui/dialogs/small_text_forms.h"
 #include "ui/grid_table_view.h"
+#include "ui/line_break_keys.h"
 #include "ui/main_window_widget.h"
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -39,28 +36,6 @@ QString text(int n)
 
 // Placed symbols of this kind carry IO rows.
 constexpr int kIoSymbolKind = 148;
-
-// Lets `filter` see the keys of every cell editor, for the line-break marker.
-class CellEditorDelegate : public QStyledItemDelegate
-{
-public:
-    CellEditorDelegate(QObject* filter, QObject* parent)
-        : QStyledItemDelegate(parent)
-        , m_filter(filter)
-    {
-    }
-    QWidget* createEditor(
-        QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (editor)
-            editor->installEventFilter(m_filter);
-        return editor;
-    }
-
-private:
-    QObject* m_filter;
-};
 
 bool listed(const IOlistTyp& io)
 {
@@ -194,7 +169,7 @@ TeditIOlista::TeditIOlista(QWidget* parent)
         if (form.edit() == 1)
             m_model->setData(index, form.restext, Qt::EditRole);
     });
-    m_grid->setItemDelegate(new CellEditorDelegate(this, m_grid));
+    insert_line_break_on_ctrl_enter(m_grid);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid);
@@ -231,20 +206,6 @@ void TeditIOlista::cancelClick()
         okClick();
     else if (question.svar == 2)
         done(2);
-}
-
-bool TeditIOlista::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        auto* editor = qobject_cast<QLineEdit*>(watched);
-        if (editor && key->modifiers() == Qt::ControlModifier
-            && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            editor->insert(QString(kLineBreakMarker));
-            return true;
-        }
-    }
-    return FormBase::eventFilter(watched, event);
 }
 
 TeditIOlista& editIOlista()

@@ -59,10 +59,6 @@ public:
     // Closes with 2; after changes asks first (store and close, discard and close, or stay).
     void cancelClick() override;
 
-protected:
-    // Ctrl+Enter in a cell editor types the line-break marker.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     IoListModel* m_model = nullptr;
     GridTableView* m_grid = nullptr;

@@ -12,6 +12,7 @@
 #include "session/translation_texts.h"
 #include "ui/column_widths.h"
 #include "ui/grid_table_view.h"
+#include "ui/line_break_keys.h"
 #include "ui/shell/project_commands.h"
 
 #include <QCheckBox>
@@ -177,6 +178,8 @@ TeditTranslation::TeditTranslation(QWidget* parent)
     m_grid->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->verticalHeader()->setDefaultSectionSize(17);
+    // A text of several lines is typed with Ctrl+Enter between its lines.
+    insert_line_break_on_ctrl_enter(m_grid);
     keep_all_column_widths(m_grid, settingsFileState.windowLayout.translationFilterColumns);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this, &TeditTranslation::showPopup);
