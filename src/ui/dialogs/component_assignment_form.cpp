@@ -142,6 +142,7 @@ TcompEditing::TcompEditing(QWidget* parent)
         m_filling = false;
     });
     connect(m_grid, &QTableWidget::customContextMenuRequested, this, &TcompEditing::popup);
+    m_grid->installEventFilter(this);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
         if (model().rows()[size_t(r)].symbolRow)
             gotoSymbol(r);
@@ -296,14 +297,8 @@ void TcompEditing::closeEvent(QCloseEvent* event)
     FormBase::closeEvent(event);
 }
 
-void TcompEditing::keyPressEvent(QKeyEvent* event)
+bool TcompEditing::commandKey(QKeyEvent* event)
 {
-    // Keys typed into an open cell editor are the editor's.
-    QWidget* focus = focusWidget();
-    if (focus && focus != m_grid && m_grid->isAncestorOf(focus)) {
-        FormBase::keyPressEvent(event);
-        return;
-    }
     int first, last;
     selectedRange(first, last);
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
@@ -319,12 +314,37 @@ void TcompEditing::keyPressEvent(QKeyEvent* event)
             model().paste(r, compEditing_ask);
             refreshGrid();
         }
-    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept(); // Enter never closes the window
     } else if (event->key() == Qt::Key_Delete) {
         model().removeRows(first, last);
         refreshGrid();
     } else {
-        FormBase::keyPressEvent(event);
+        return false;
     }
+    event->accept();
+    return true;
+}
+
+bool TcompEditing::eventFilter(QObject* watched, QEvent* event)
+{
+    // The grid would take Ctrl+C itself and copy the current cell's text: the keys of the
+    // component commands are the window's.
+    if (watched == m_grid && event->type() == QEvent::KeyPress && commandKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return FormBase::eventFilter(watched, event);
+}
+
+void TcompEditing::keyPressEvent(QKeyEvent* event)
+{
+    // Keys typed into an open cell editor are the editor's.
+    QWidget* focus = focusWidget();
+    if (focus && focus != m_grid && m_grid->isAncestorOf(focus)) {
+        FormBase::keyPressEvent(event);
+        return;
+    }
+    if (commandKey(event))
+        return;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        event->accept(); // Enter never closes the window
+    else
+        FormBase::keyPressEvent(event);
 }

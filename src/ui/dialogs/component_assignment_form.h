@@ -34,8 +34,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Ctrl+C, Ctrl+X, Ctrl+V and Delete on the grid's selection; false for any other key.
+    bool commandKey(QKeyEvent* event);
     void selectedRange(int& first, int& last) const;
     void popup(const QPoint& at);
 
