@@ -24,5 +24,7 @@ inline QString typeTwoLinesIntoCell(
     const QString typed = editor->text();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(editor, &enter);
+    // The delegate commits the edit through a queued call.
+    QApplication::processEvents();
     return typed;
 }
