@@ -205,6 +205,16 @@ TeditTranslation::TeditTranslation(QWidget* parent)
     m_filterRow->installEventFilter(this);
 }
 
+// The dialog's base hides the grid as it is destroyed, and the header then reports its
+// geometry: by then the filter edits are gone, so nothing may place them any more.
+TeditTranslation::~TeditTranslation()
+{
+    m_grid->horizontalHeader()->disconnect(this);
+    m_grid->horizontalScrollBar()->disconnect(this);
+    m_grid->viewport()->removeEventFilter(this);
+    m_filterRow->removeEventFilter(this);
+}
+
 bool TeditTranslation::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == m_grid->viewport() || watched == m_filterRow)

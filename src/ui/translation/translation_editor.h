@@ -48,6 +48,7 @@ class TeditTranslation : public FormBase
     Q_OBJECT
 public:
     explicit TeditTranslation(QWidget* parent = nullptr);
+    ~TeditTranslation() override;
 
     // The mode: the library's texts (slot 1) or the open project's.
     bool symbib = false;
