@@ -97,12 +97,15 @@ double fill_type_info(
     info.outer = withUnit(r.outer, r.outerUnit);
     info.maker = type.tillverkare[slot];
     info.supplier = type.leverantor[slot];
-    info.pack = QString::number(r.pack) + QLatin1Char(' ') + enhet_get_text(false, library, r.packUnit);
+    info.lengthUnit = enhet_get_text(false, library, r.packUnit);
+    info.pack = QString::number(r.pack) + QLatin1Char(' ') + info.lengthUnit;
     info.currency = type.valutaNamn;
     info.defaultCurrency = type.defaultValutaNamn;
     info.price = hundredths(r.price) + QLatin1Char(' ') + type.valutaNamn;
     info.discount = hundredths(r.discount);
-    info.unitPrice = r.pack <= 0 ? QStringLiteral("?") : price_per_unit_text(r.pack, r.price, r.discount, 1);
+    info.unitPrice = r.pack <= 0
+        ? QStringLiteral("?")
+        : price_per_unit_text(r.pack, r.price, r.discount, 1) + QLatin1Char(' ') + type.valutaNamn;
     const double rate = valuta_get_rate(library, type.header.info_editable);
     info.convertedShown = type.valutaNamn != type.defaultValutaNamn;
     info.unitPriceConverted = info.convertedShown

@@ -18,6 +18,7 @@ struct TypeInfoTexts {
     QString name, typeText, order, size, maker, supplier, outer, description;
     QString colour1, colour2; // wire types
     QString pack, price, discount, unitPrice, unitPriceConverted, priceDate, total;
+    QString lengthUnit; // the unit the cable or wire is sold in: the unit of its length
     bool convertedShown = false;
     QString currency, defaultCurrency;
 };

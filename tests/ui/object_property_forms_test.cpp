@@ -12,6 +12,7 @@
 #include "support/shipped_language.h"
 #include "ui/dialogs/edit_symbol_form.h"
 #include "ui/dialogs/object_property_forms.h"
+#include "ui/dialogs/symbol_id_search_form.h"
 #include "ui/modal_runner.h"
 
 #include <QApplication>
@@ -57,11 +58,42 @@ protected:
         SymbolDialogTest::TearDown();
     }
 
+    // A new part of cable `id` at x on the test page, of a numbered three-core cable type with an
+    // earth conductor (the project calls it PE); the library objects are made on the first call.
+    TeditCableModel& newCablePart(const QString& id, qint32 x = 0)
+    {
+        if (m_cableType == 0) {
+            pageKabelPart header;
+            header.symbolUndoID = 1;
+            add_pageKabelPart(header);
+            symbibObjectExtras extras;
+            extras.cableRows = { cableRow(7, 3, true, false, 150, 0) };
+            m_cableType = bibID_make(kSymbolLibrary,
+                addTypeObject(kSymbolLibrary, 195, QStringLiteral("CAB"), 0, 0, 0, extras, true));
+            m_cableSymbol = addLibrarySymbol(144, {});
+            doc().projectSetting.namn_Proj_Ground = QStringLiteral("PE");
+        }
+        TeditCableModel& d = editCable();
+        d = TeditCableModel();
+        d.symbol_bibID = m_cableSymbol;
+        d.kabelPartX = x;
+        d.kabelPart_SidaFilID = kTestPageRow;
+        d.kabelID = id;
+        d.vald_kabel_bibID = m_cableType;
+        d.vald_kabel_bibID_ID = 7;
+        d.on_Activate();
+        return d;
+    }
+
     static void ctrlEnter(QWidget* w)
     {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
         QApplication::sendEvent(w, &key);
     }
+
+private:
+    qint32 m_cableType = 0;
+    qint32 m_cableSymbol = 0;
 };
 
 } // namespace
@@ -130,22 +162,7 @@ TEST_F(ObjectPropertyFormsTest, EnterStoresEvenWhileADesignationButtonHasTheFocu
 
 TEST_F(ObjectPropertyFormsTest, CableFormShowsTheCoresAndStoresTheChosenOne)
 {
-    pageKabelPart header;
-    header.symbolUndoID = 1;
-    add_pageKabelPart(header);
-    symbibObjectExtras x;
-    x.cableRows = { cableRow(7, 3, true, false, 150, 0) };
-    const qint32 type = bibID_make(
-        kSymbolLibrary, addTypeObject(kSymbolLibrary, 195, QStringLiteral("CAB"), 0, 0, 0, x, true));
-    const qint32 bib = addLibrarySymbol(144, {});
-    doc().projectSetting.namn_Proj_Ground = QStringLiteral("PE");
-    TeditCableModel& d = editCable();
-    d.symbol_bibID = bib;
-    d.kabelPart_SidaFilID = kTestPageRow;
-    d.kabelID = QStringLiteral("W3");
-    d.vald_kabel_bibID = type;
-    d.vald_kabel_bibID_ID = 7;
-    d.on_Activate();
+    newCablePart(QStringLiteral("W3"));
     ScopedModalHandler handler([&](QDialog& dialog) {
         auto* form = dynamic_cast<TeditCable*>(&dialog);
         if (!form)
@@ -169,6 +186,88 @@ TEST_F(ObjectPropertyFormsTest, CableFormShowsTheCoresAndStoresTheChosenOne)
     EXPECT_EQ(p.core, 2);
     EXPECT_EQ(get_daraCable(p.cable_Ref).length, 25);
     EXPECT_EQ(get_daraCable(p.cable_Ref).kommentar[0], QStringLiteral("a") + QChar(0x00A4));
+}
+
+// A length is typed in the unit its cable or wire type is sold in, and a unit price is in the
+// type's currency: both dialogs say which.
+TEST_F(ObjectPropertyFormsTest, CableAndWireFormsShowTheLengthUnitAndTheUnitPriceCurrency)
+{
+    const qint32 euro = addCurrency(kSymbolLibrary, QStringLiteral("EUR"), 1, 1);
+    const qint32 metre = addUnit(kSymbolLibrary, QStringLiteral("m"), QStringLiteral("metre"));
+    symbibObjectExtras cables;
+    cableRowRecord c = cableRow(7, 3, true, false, 150, 0);
+    c.c8_value = 100;
+    c.c9_unit = metre;
+    c.c10_x100 = 12000;
+    cables.cableRows = { c };
+    const qint32 cableType = bibID_make(kSymbolLibrary,
+        addTypeObject(kSymbolLibrary, 195, QStringLiteral("CAB"), 0, 0, euro, cables, true));
+    symbibObjectExtras wires;
+    wireRowRecord w = wireRow(3, 150, 0);
+    w.c6_value = 100;
+    w.c7_unit = metre;
+    w.c8_x100 = 12000;
+    wires.wireRows = { w };
+    const qint32 wireType
+        = bibID_make(kSymbolLibrary, addTypeObject(kSymbolLibrary, 197, QStringLiteral("WIRE"), 0, 0, euro, wires));
+
+    TeditCableModel& cable = editCable();
+    cable.symbol_bibID = addLibrarySymbol(144, {});
+    cable.kabelPart_SidaFilID = kTestPageRow;
+    cable.kabelID = QStringLiteral("W3");
+    cable.vald_kabel_bibID = cableType;
+    cable.vald_kabel_bibID_ID = 7;
+    cable.on_Activate();
+    TwireEditSpecModel& wire = wireEditSpec();
+    wire.wireSpecNy = true;
+    wire.symbol_bibID = addLibrarySymbol(162, {});
+    wire.symbol_bibID_typ = 162;
+    wire.FormShow();
+    ASSERT_TRUE(wire.takeWireType(wireType, 3));
+
+    QStringList shown;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        QLabel* unit = nullptr;
+        if (auto* form = dynamic_cast<TeditCable*>(&dialog))
+            unit = form->enhet2;
+        else if (auto* form = dynamic_cast<TwireEditSpec*>(&dialog))
+            unit = form->enhet2;
+        shown << (unit ? unit->text() : QString());
+        const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+        shown << QString::number(std::count_if(labels.begin(), labels.end(),
+                     [](const QLabel* l) { return l->text() == QStringLiteral("1.20 EUR"); }));
+        return 2;
+    });
+    objectDialogsUi().showEditCable();
+    objectDialogsUi().showWireEditSpec();
+    // The length unit, and the one label with the unit price in its currency.
+    EXPECT_EQ(shown, QStringList({ "m", "1", "m", "1" }));
+}
+
+// A cable picked in the object ID search window by one of its conductors: the dialog takes the
+// cable and selects that conductor in its core grid.
+TEST_F(ObjectPropertyFormsTest, ACablePickedByItsConductorSelectsThatCore)
+{
+    ASSERT_TRUE(newCablePart(QStringLiteral("W7"), 100000).tryckOK(0, 101, false, false));
+    newCablePart(QStringLiteral("W3"), 300000);
+
+    int selected = -1;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto* form = dynamic_cast<TeditCable*>(&dialog);
+        if (!form)
+            return 2;
+        form->openDB->click();
+        TsymbolIDsearch& search = symbolIDsearch();
+        for (int r = 0; r < search.dataGrid->rowCount(); ++r)
+            if (search.dataGrid->item(r, 4)->text() == QStringLiteral("PE"))
+                search.activateRow(r, 3);
+        EXPECT_EQ(form->kabelID->currentText(), QStringLiteral("W7"));
+        selected = form->partSelekt->currentRow();
+        return 2;
+    });
+    objectDialogsUi().showEditCable();
+    destroySymbolIDsearch();
+    EXPECT_EQ(selected, 3); // cores 1, 2, 3, then PE
 }
 
 // The installation, location and cable ID stand after the project's signs of their kinds, as

@@ -378,6 +378,7 @@ TeditCable::TeditCable(QWidget* parent)
     symBibEdit->setReadOnly(true);
     openSDB = glyphButton(QStringLiteral("..."), this);
     cabLength = lengthEdit(this);
+    enhet2 = new QLabel(this);
     kLista = new QCheckBox(this);
     beskrivning = new QLineEdit(this);
     allowLineBreakMarker(beskrivning);
@@ -385,7 +386,7 @@ TeditCable::TeditCable(QWidget* parent)
     kabeltyp = new QLabel(this);
     cabtyp = glyphButton(QStringLiteral("..."), this);
     const std::tuple<int, int, QWidget*, QWidget*> more[]
-        = { { 4, 200, symBibEdit, openSDB }, { 5, 1900, cabLength, nullptr }, { 6, 1901, kLista, nullptr },
+        = { { 4, 200, symBibEdit, openSDB }, { 5, 1900, cabLength, enhet2 }, { 6, 1901, kLista, nullptr },
               { 7, 1902, beskrivning, nullptr }, { 8, 1905, kabelnamn, cabtyp } };
     for (const auto& [row, nr, w, button] : more) {
         auto* label = new QLabel(this);
@@ -463,12 +464,17 @@ TeditCable::TeditCable(QWidget* parent)
             location->setCurrentText(pick.location);
             kabelID->setCurrentText(pick.symbolIDSet ? pick.symbolID : QString());
             refresh([](TeditCableModel& d) { d.kabelNamnAndrat(true); });
+            if (!pick.conductor.isEmpty())
+                selectConductor(pick.conductor);
         });
     });
     const auto designationChanged
         = [=, this] { refresh([](TeditCableModel& d) { d.kabelNamnAndrat(true); }); };
-    connect(installation, &QComboBox::activated, this, designationChanged);
-    connect(location, &QComboBox::activated, this, designationChanged);
+    // A designation picked from the list or typed: the ID list and the cable follow it.
+    for (QComboBox* field : { installation, location }) {
+        connect(field, &QComboBox::activated, this, designationChanged);
+        connect(field->lineEdit(), &QLineEdit::editingFinished, this, designationChanged);
+    }
     connect(kabelID, &QComboBox::activated, this,
         [=, this] { refresh([](TeditCableModel& d) { d.kabelNamnAndrat(false); }); });
     connect(kabelID->lineEdit(), &QLineEdit::editingFinished, this,
@@ -522,10 +528,28 @@ void TeditCable::applyTexts()
         button->setToolTip(text(nr));
 }
 
+void TeditCable::selectConductor(const QString& label)
+{
+    // The conductors are told apart by their marking, or by their number where the type has no
+    // markings; the first row when none is the picked one.
+    const int column = partSelekt->isColumnHidden(1) ? 0 : 1;
+    int row = 0;
+    for (int r = 0; r < partSelekt->rowCount(); ++r) {
+        const QTableWidgetItem* cell = partSelekt->item(r, column);
+        if (cell && cell->text() == label) {
+            row = r;
+            break;
+        }
+    }
+    if (row < partSelekt->rowCount())
+        partSelekt->selectRow(row);
+}
+
 void TeditCable::showTypeInfo(const TeditCableModel& d)
 {
     kabelnamn->setText(d.info.name);
     kabeltyp->setText(d.info.typeText);
+    enhet2->setText(d.info.lengthUnit);
     setTypeInfo(m_info, d.info);
     pc2->setVisible(d.coreTabsVisible);
 }
@@ -650,7 +674,11 @@ TwireEditSpec::TwireEditSpec(QWidget* parent)
     descriptionRow->addWidget(descriptionEdit1, 1);
     descriptionRow->addWidget(sh_t1);
     addRow(specLayout, spec, 1474, descriptionRow);
-    addRow(specLayout, spec, 1475, wireLengthEdit);
+    enhet2 = new QLabel(spec);
+    auto* lengthRow = new QHBoxLayout;
+    lengthRow->addWidget(wireLengthEdit, 1);
+    lengthRow->addWidget(enhet2);
+    addRow(specLayout, spec, 1475, lengthRow);
     // Order, size, maker, supplier, outer diameter; then the two colours.
     const int dataTexts[] = { 1480, 1479, 1476, 1478, 1477 };
     for (size_t k = 0; k < 5; ++k)
@@ -753,6 +781,7 @@ void TwireEditSpec::applyTexts()
 void TwireEditSpec::showTypeInfo(const TwireEditSpecModel& d)
 {
     kabelnamn->setText(d.info.name.isEmpty() ? text(1288) : d.info.name);
+    enhet2->setText(d.info.lengthUnit);
     std::array<QLabel*, 13> shared {};
     std::copy_n(m_info.begin(), shared.size(), shared.begin());
     setTypeInfo(shared, d.info);

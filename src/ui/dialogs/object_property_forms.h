@@ -68,6 +68,7 @@ public:
     QCheckBox* kLista = nullptr;
     QLineEdit* symBibEdit = nullptr;
     QDoubleSpinBox* cabLength = nullptr;
+    QLabel* enhet2 = nullptr; // the unit of the length: the cable type's
     QLineEdit* beskrivning = nullptr;
     QLabel* sh_t1 = nullptr; // the comment is kept per translation language
     QLabel* kabelnamn = nullptr;
@@ -82,6 +83,9 @@ public:
     void storeToModel(TeditCableModel& d) const;
     void okClick() override;
     void applyTexts();
+    // Selects the core grid's row of the conductor labelled `label` (a pick in the object ID
+    // search window), the first row when there is none.
+    void selectConductor(const QString& label);
 
 private:
     void showTypeInfo(const TeditCableModel& d);
@@ -106,6 +110,7 @@ public:
     QLineEdit* descriptionEdit1 = nullptr;
     QLabel* sh_t1 = nullptr; // the comment is kept per translation language
     QDoubleSpinBox* wireLengthEdit = nullptr;
+    QLabel* enhet2 = nullptr; // the unit of the length: the wire type's
     QLabel* totalPris = nullptr;
     QLineEdit* symBibEdit = nullptr;
     QPushButton* BitBtn3 = nullptr;

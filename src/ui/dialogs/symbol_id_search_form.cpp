@@ -183,6 +183,8 @@ SymbolIDPick symbolIDsearch_pick_of(const SearchTableRow& row)
     SymbolIDPick pick;
     pick.installation = row.col[1].trimmed();
     pick.location = row.col[2].trimmed();
+    if (row.kind == 4)
+        pick.conductor = row.col[4];
     if (row.col[3] == QStringLiteral("-")) {
         pick.symbolIDSet = false;
         return pick;

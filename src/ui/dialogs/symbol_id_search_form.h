@@ -26,6 +26,7 @@ struct SymbolIDPick {
     QString symbolID;
     QString plintNummer;
     bool symbolIDSet = true; // false: the row's ID is "-"; the dialog empties its ID only
+    QString conductor; // a cable's row: the label of its conductor (column 4)
 };
 using SymbolIDPickReceiver = std::function<void(const SymbolIDPick&)>;
 
