@@ -443,7 +443,9 @@ TEST_F(ObjectPropertyDialogsTest, CableGridListsTheCoresGroundAndShield)
     // Price 120.00 less 25 % for a pack of 100: 0.90 a unit, 9.00 for 10.
     d.cabLength = 10;
     d.update_total_price();
-    EXPECT_EQ(d.info.unitPrice, QStringLiteral("0.90").replace(u'.', QLocale().decimalPoint()));
+    // The unit price is followed by the cable type's currency, as its price is.
+    EXPECT_EQ(d.info.unitPrice,
+        QStringLiteral("0.90").replace(u'.', QLocale().decimalPoint()) + QLatin1Char(' ') + d.info.currency);
     EXPECT_EQ(d.info.total, QStringLiteral("9.00").replace(u'.', QLocale().decimalPoint()));
 }
 
