@@ -10,6 +10,7 @@
 #include "editor/wire_edit_spec_model.h"
 #include "formats/library_objects_fixture.h"
 #include "support/shipped_language.h"
+#include "support/shown_numbers.h"
 #include "ui/dialogs/edit_symbol_form.h"
 #include "ui/dialogs/object_property_forms.h"
 #include "ui/dialogs/symbol_id_search_form.h"
@@ -235,7 +236,7 @@ TEST_F(ObjectPropertyFormsTest, CableAndWireFormsShowTheLengthUnitAndTheUnitPric
         shown << (unit ? unit->text() : QString());
         const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
         shown << QString::number(std::count_if(labels.begin(), labels.end(),
-                     [](const QLabel* l) { return l->text() == QStringLiteral("1.20 EUR"); }));
+                     [](const QLabel* l) { return l->text() == shown_decimals(QStringLiteral("1.20")) + QStringLiteral(" EUR"); }));
         return 2;
     });
     objectDialogsUi().showEditCable();
