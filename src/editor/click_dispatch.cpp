@@ -12,6 +12,7 @@
 #include "model/project_document.h"
 #include "render/output_modes.h"
 #include "render/page_open.h"
+#include "render/page_view_services.h"
 #include "render/text_drawing.h"
 
 #include <algorithm>
@@ -138,8 +139,14 @@ void Tavla_Click_Dubbelklick()
         } else if (const int f = find_fieldText_at_click(); f >= 0) {
             s.grabbedObject = -1;
             const textRecord& t = p.e_txt[f];
-            if (t.refSida > 0)
-                oppnaSida(1, 0, 0, t.refLista, t.refListaID, t.refSida, 0);
+            if (t.refSida > 0) {
+                // The marker blinks where the reference leads; the page navigation texts of the
+                // frame lead to a page, not to a place on it.
+                const bool place = t.refX >= 0 && !(t.typ >= 920 && t.typ <= 923);
+                logMarkerPoint.x = place ? t.refX : -1;
+                logMarkerPoint.y = t.refY;
+                oppnaSida(1, 0, 1, t.refLista, t.refListaID, t.refSida, 1);
+            }
         } else {
             s.grabbedObject = -1;
         }

@@ -863,7 +863,7 @@ void paste_copied_pages()
     if (pages > 1)
         progress.taBortForm();
     if (last > 0)
-        oppnaSida(1, 0, 0, 0, 0, last, 0);
+        oppnaSida(1, 0, 1, 0, 0, last, 1);
 }
 
 } // namespace

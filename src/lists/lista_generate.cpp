@@ -310,7 +310,7 @@ qint32 generate_all_lista_pages(bool onlyMarked, bool countOnly, bool ownProgres
         projectTree().notifyChanged();
     }
     if (openPage.ref_nuSida > 0 && !countOnly && ownProgress)
-        oppnaSida(1, 0, 0, openPage.ref_NuLista, openPage.ref_NuListaID, openPage.ref_nuSida, 0);
+        oppnaSida(1, 0, 1, openPage.ref_NuLista, openPage.ref_NuListaID, openPage.ref_nuSida, 1);
     return failed ? -1 : count;
 }
 

@@ -1,6 +1,7 @@
 // The example project edited through the editor's commands and the objects' dialogs: copied,
 // duplicated and pasted objects keep what they carry, and the dialogs' edits undo whole.
 #include "editor/buffer_commands.h"
+#include "editor/click_dispatch.h"
 #include "editor/click_state_machine.h"
 #include "editor/edit_symbol_properties.h"
 #include "editor/editor_commands.h"
@@ -11,13 +12,18 @@
 #include "editor/selection_copy.h"
 #include "editor/tool_setters.h"
 #include "editor/undo_engine.h"
+#include "lists/lista_generate.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
+#include "render/navigation_marker.h"
 #include "render/page_open.h"
+#include "render/page_view.h"
+#include "render/page_view_services.h"
 #include "render/project_tree.h"
+#include "support/fresh_page_view.h"
 #include "support/open_example.h"
 #include "ui/dialogs/edit_symbol_form.h"
 #include "ui/dialogs/object_property_forms.h"
@@ -25,6 +31,7 @@
 #include "ui/pages/page_commands.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -278,4 +285,98 @@ TEST_F(ExampleEdits, AWireNameGroupRenamedInItsDialogIsUndoneAndRedoneWhole)
     oppnaSida(1, 0, 1, 0, 0, named.page_Ref, 1);
     EXPECT_EQ(numbers(), renamed);
     EXPECT_TRUE(fixture.shown.questions.isEmpty()) << fixture.shown.questions.first();
+}
+
+// The control circuit's wire specification is drawn by the page's analysis. The commands that
+// open its page again, or open a page for the user, still show it; a double-click on a
+// reference text opens the page it names, with the marker blinking at the referenced point.
+TEST_F(ExampleEdits, CommandsThatOpenAPageForTheUserShowItsWireSpecification)
+{
+    prepare_fresh_page_view();
+    const auto restoreView = qScopeGuard([] {
+        navigationMarker().reset();
+        logMarkerPoint.x = -1;
+        renderState() = {};
+        pageView() = {};
+    });
+    // The wire specifications the open page shows.
+    const auto specsShown = [] {
+        const OpenPageState& p = doc().openPage;
+        int n = 0;
+        for (int i = p.objektStart; i < p.objektNasta; ++i)
+            n += p.e_gfx[i].aktiv && (p.e_gfx[i].typ == 162 || p.e_gfx[i].typ == 163) ? 1 : 0;
+        return n;
+    };
+    int control = 0;
+    for (int row = 1; row < familyRowCount<pageWireSpec>() && control == 0; ++row)
+        if (get_pageWireSpec(row).aktiv)
+            control = get_pageWireSpec(row).page_Ref;
+    ASSERT_GT(control, 0);
+    oppnaSida(1, 0, 1, 0, 0, control, 1);
+    ASSERT_EQ(doc().pageSetting.ref_nuSida, control);
+    ASSERT_EQ(specsShown(), 1);
+
+    generate_lista_pages_command(false);
+    EXPECT_EQ(doc().pageSetting.ref_nuSida, control);
+    EXPECT_EQ(specsShown(), 1) << "after generating the lists";
+
+    clear_projektMMTree();
+    add_page_node(0);
+    copy_erase_pages(control, true, false);
+    EXPECT_EQ(doc().pageSetting.ref_nuSida, control);
+    EXPECT_EQ(specsShown(), 1) << "after copying the page";
+    Click_paste_meny(false);
+    EXPECT_NE(doc().pageSetting.ref_nuSida, control);
+    EXPECT_EQ(get_pageSummary(doc().pageSetting.ref_nuSida).typ, 1);
+    EXPECT_EQ(specsShown(), 1) << "the pasted page, opened";
+
+    // A reference text of a circuit page that names a point on a circuit page, the control page
+    // when one leads there.
+    int from = 0;
+    textRecord reference;
+    for (int row = 1; row < familyRowCount<pageSummary>(); ++row) {
+        if (!get_pageSummary(row).aktiv || get_pageSummary(row).typ != 1)
+            continue;
+        oppnaSida(1, 0, 1, 0, 0, row, 1);
+        const OpenPageState& p = doc().openPage;
+        for (int i = 0; i < p.textNasta; ++i) {
+            const textRecord& t = p.e_txt[i];
+            if (!t.Aktiv || t.typ != 12 || t.refSida <= 0 || t.refX < 0 || get_pageSummary(t.refSida).typ != 1)
+                continue;
+            if (from == 0 || (t.refSida == control && reference.refSida != control)) {
+                from = row;
+                reference = t;
+            }
+        }
+    }
+    ASSERT_GT(from, 0) << "no reference text names a point on a circuit page";
+    int specsThere = 0;
+    for (int row = 1; row < familyRowCount<pageWireSpec>(); ++row)
+        specsThere += get_pageWireSpec(row).aktiv && get_pageWireSpec(row).page_Ref == reference.refSida ? 1 : 0;
+    oppnaSida(1, 0, 1, 0, 0, from, 1);
+    ModalRunner::setHandler([](QDialog&) { return 2; });
+    const auto clearHandler = qScopeGuard([] { ModalRunner::clearHandler(); });
+    editorState().toolMode = 0;
+    editorState().cursorPixel = world_to_device_point(reference.X1, reference.Y1);
+    Tavla_Click_Dubbelklick();
+    EXPECT_EQ(doc().pageSetting.ref_nuSida, reference.refSida);
+    EXPECT_EQ(specsShown(), specsThere) << "the page a reference text leads to";
+    EXPECT_EQ(logMarkerPoint.x, reference.refX);
+    EXPECT_EQ(logMarkerPoint.y, reference.refY);
+    EXPECT_TRUE(navigationMarker().running());
+
+    // The next (or previous) page opened while the marker blinks shows none: its last tick
+    // hides it for good.
+    const pageSetting_Memory& there = doc().pageSetting;
+    ASSERT_TRUE(there.pageDownSida_ID > 0 || there.pageUpSida_ID > 0);
+    const int neighbour = there.pageDownSida_ID > 0 ? there.pageDownSida_ID : there.pageUpSida_ID;
+    if (there.pageDownSida_ID > 0)
+        openNextPage();
+    else
+        openLastPage();
+    EXPECT_EQ(doc().pageSetting.ref_nuSida, neighbour);
+    EXPECT_EQ(logMarkerPoint.x, -1);
+    navigationMarker().tick();
+    EXPECT_FALSE(navigationMarker().visible());
+    EXPECT_FALSE(navigationMarker().running());
 }

@@ -232,7 +232,7 @@ void copy_erase_pages(int row, bool copy, bool erase)
     if (openRow <= 0 || !get_pageSummary(openRow).aktiv)
         close_page_view();
     else
-        oppnaSida(1, 0, 0, openLista, openListaID, openRow, 0);
+        oppnaSida(1, 0, 1, openLista, openListaID, openRow, 1);
 }
 
 void copy_erase_pages(int mode)

@@ -585,7 +585,8 @@ QString project_tree_popup_name()
 
 void open_tree_page(int row, int lista, int listaID)
 {
-    pageViewMarkerX = -1;
+    // A page opened by the tree or the page commands shows no marker, also while one blinks.
+    logMarkerPoint.x = -1;
     oppnaSida(1, 0, 1, lista, listaID, row, 1);
     select_page_node();
 }
@@ -599,7 +600,6 @@ void click_oppnaSida()
     ProjectTree& model = projectTree();
     if (model.sel.node)
         model.selectNode(model.sel.node);
-    pageViewMarkerX = -1;
     if (!projectOpen())
         return;
     const TreePageTarget target = tree_selection_target(model.sel);

@@ -566,7 +566,7 @@ void FormCreate(TMain_form& form)
     mainFormState = MainFormState();
     form.setRestoreBounds(QRect(kNoRestoreBounds, 0, 0, 0));
     viewScale = { 0.0001L, 0.0001L, 0.0001L };
-    pageViewMarkerX = -1;
+    logMarkerPoint.x = -1;
     // The program folder, the settings file in it, and the names derived from it.
     set_program_folders(resolveProgramFolder());
     settingsByteFile.path = programSettings().settingsFilePath;
