@@ -316,12 +316,15 @@ TEST_F(ExampleEdits, CommandsThatOpenAPageForTheUserShowItsWireSpecification)
     ASSERT_EQ(doc().pageSetting.ref_nuSida, control);
     ASSERT_EQ(specsShown(), 1);
 
+    // The project tree as the main window shows it: the list generation walks it.
+    clear_projektMMTree();
+    add_page_node(0);
+    fixture.shown = {};
     generate_lista_pages_command(false);
+    EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
     EXPECT_EQ(doc().pageSetting.ref_nuSida, control);
     EXPECT_EQ(specsShown(), 1) << "after generating the lists";
 
-    clear_projektMMTree();
-    add_page_node(0);
     copy_erase_pages(control, true, false);
     EXPECT_EQ(doc().pageSetting.ref_nuSida, control);
     EXPECT_EQ(specsShown(), 1) << "after copying the page";
@@ -354,6 +357,13 @@ TEST_F(ExampleEdits, CommandsThatOpenAPageForTheUserShowItsWireSpecification)
     for (int row = 1; row < familyRowCount<pageWireSpec>(); ++row)
         specsThere += get_pageWireSpec(row).aktiv && get_pageWireSpec(row).page_Ref == reference.refSida ? 1 : 0;
     oppnaSida(1, 0, 1, 0, 0, from, 1);
+    // Zoomed in on the text, so that the click lies on it and on nothing else.
+    RenderState& view = renderState();
+    view.viewLeftX = reference.X1 - 150000;
+    view.viewRightX = reference.X1 + 150000;
+    view.viewTopY = reference.Y1 - 100000;
+    view.viewBottomY = reference.Y1 + 100000;
+    rescale_view();
     ModalRunner::setHandler([](QDialog&) { return 2; });
     const auto clearHandler = qScopeGuard([] { ModalRunner::clearHandler(); });
     editorState().toolMode = 0;
