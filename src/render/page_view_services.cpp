@@ -18,7 +18,6 @@
 #include <algorithm>
 
 bool pageActive = false;
-int pageViewMarkerX = -1;
 std::array<long double, 3> viewScale { 0.0001L, 0.0001L, 0.0001L };
 
 void close_page_view()

@@ -16,8 +16,6 @@
 
 // A page or library object is open in the drawing area.
 extern bool pageActive;
-// A marker position of the page view; -1 for none.
-extern int pageViewMarkerX;
 // World-to-device factors of the screen, the printer and the PDF output.
 extern std::array<long double, 3> viewScale;
 

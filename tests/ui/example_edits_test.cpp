@@ -9,6 +9,7 @@
 #include "editor/paste_source.h"
 #include "editor/placement_entry_points.h"
 #include "editor/select_all.h"
+#include "editor/selection.h"
 #include "editor/selection_copy.h"
 #include "editor/tool_setters.h"
 #include "editor/undo_engine.h"
@@ -23,6 +24,7 @@
 #include "render/page_view.h"
 #include "render/page_view_services.h"
 #include "render/project_tree.h"
+#include "render/text_drawing.h"
 #include "support/fresh_page_view.h"
 #include "support/open_example.h"
 #include "ui/dialogs/edit_symbol_form.h"
@@ -333,10 +335,9 @@ TEST_F(ExampleEdits, CommandsThatOpenAPageForTheUserShowItsWireSpecification)
     EXPECT_EQ(get_pageSummary(doc().pageSetting.ref_nuSida).typ, 1);
     EXPECT_EQ(specsShown(), 1) << "the pasted page, opened";
 
-    // A reference text of a circuit page that names a point on a circuit page, the control page
-    // when one leads there.
-    int from = 0;
-    textRecord reference;
+    // The reference texts of the circuit pages that name a point on a circuit page, those that
+    // lead to the control page first.
+    std::vector<std::pair<int, textRecord>> references;
     for (int row = 1; row < familyRowCount<pageSummary>(); ++row) {
         if (!get_pageSummary(row).aktiv || get_pageSummary(row).typ != 1)
             continue;
@@ -344,30 +345,54 @@ TEST_F(ExampleEdits, CommandsThatOpenAPageForTheUserShowItsWireSpecification)
         const OpenPageState& p = doc().openPage;
         for (int i = 0; i < p.textNasta; ++i) {
             const textRecord& t = p.e_txt[i];
-            if (!t.Aktiv || t.typ != 12 || t.refSida <= 0 || t.refX < 0 || get_pageSummary(t.refSida).typ != 1)
-                continue;
-            if (from == 0 || (t.refSida == control && reference.refSida != control)) {
-                from = row;
-                reference = t;
-            }
+            if (t.Aktiv && (t.typ == 12 || t.typ == 15 || (t.typ >= 920 && t.typ <= 923)) && t.refSida > 0 && t.refX >= 0 && get_pageSummary(t.refSida).typ == 1)
+                references.emplace_back(row, t);
         }
     }
-    ASSERT_GT(from, 0) << "no reference text names a point on a circuit page";
+    std::stable_partition(references.begin(), references.end(),
+        [&](const auto& r) { return r.second.refSida == control; });
+    ASSERT_FALSE(references.empty()) << "no reference text names a point on a circuit page";
+    // The first of them under a pixel of its own. The symbol that owns a reference text takes a
+    // double-click on it (its editor opens), so the text is made one that no symbol owns, as a
+    // free reference text is, and the click lands where the hit tests the double-click makes
+    // before it (graphics, objects) find nothing.
+    textRecord reference;
+    bool reachable = false;
+    for (size_t n = 0; n < references.size() && !reachable; ++n) {
+        const auto& [row, candidate] = references[n];
+        if (doc().pageSetting.ref_nuSida != row)
+            oppnaSida(1, 0, 1, 0, 0, row, 1);
+        RenderState& view = renderState();
+        view.viewLeftX = candidate.X1 - 300000;
+        view.viewRightX = candidate.X1 + 300000;
+        view.viewTopY = candidate.Y1 - 200000;
+        view.viewBottomY = candidate.Y1 + 200000;
+        rescale_view();
+        OpenPageState& page = doc().openPage;
+        for (int i = 0; i < page.textNasta; ++i)
+            if (page.e_txt[i].X1 == candidate.X1 && page.e_txt[i].Y1 == candidate.Y1 && page.e_txt[i].typ == candidate.typ)
+                page.e_txt[i].RefID = 0;
+        const QPoint anchor = world_to_device_point(candidate.X1, candidate.Y1);
+        for (int dy = -240; dy <= 240 && !reachable; dy += 4)
+            for (int dx = -240; dx <= 240 && !reachable; dx += 4) {
+                const QPoint pixel = anchor + QPoint(dx, dy);
+                renderState().hitTestX1 = pixel.x();
+                renderState().hitTestY1 = pixel.y();
+                const int i = find_fieldText_at_click();
+                reachable = i >= 0 && page.e_txt[i].X1 == candidate.X1 && page.e_txt[i].Y1 == candidate.Y1
+                    && pick_graphicObject_at_click() < 0 && !find_object_at_click(false);
+                editorState().cursorPixel = pixel;
+            }
+        if (reachable)
+            reference = candidate;
+    }
+    ASSERT_TRUE(reachable) << "no reference text can be double-clicked alone";
     int specsThere = 0;
     for (int row = 1; row < familyRowCount<pageWireSpec>(); ++row)
         specsThere += get_pageWireSpec(row).aktiv && get_pageWireSpec(row).page_Ref == reference.refSida ? 1 : 0;
-    oppnaSida(1, 0, 1, 0, 0, from, 1);
-    // Zoomed in on the text, so that the click lies on it and on nothing else.
-    RenderState& view = renderState();
-    view.viewLeftX = reference.X1 - 150000;
-    view.viewRightX = reference.X1 + 150000;
-    view.viewTopY = reference.Y1 - 100000;
-    view.viewBottomY = reference.Y1 + 100000;
-    rescale_view();
     ModalRunner::setHandler([](QDialog&) { return 2; });
     const auto clearHandler = qScopeGuard([] { ModalRunner::clearHandler(); });
     editorState().toolMode = 0;
-    editorState().cursorPixel = world_to_device_point(reference.X1, reference.Y1);
     Tavla_Click_Dubbelklick();
     EXPECT_EQ(doc().pageSetting.ref_nuSida, reference.refSida);
     EXPECT_EQ(specsShown(), specsThere) << "the page a reference text leads to";
