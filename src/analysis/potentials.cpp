@@ -105,6 +105,7 @@ struct LabelColumns {
         , page(intColumn(f, "page_Ref"))
         , group(names ? table.ints(kPageWireAnalysisColumn) : intColumn(f, "wireNumberChange"))
         , offline(names ? &intColumn(f, "offline") : nullptr)
+        , isNames(names)
     {
     }
     bool exists(qint32 row) const { return row > 0 && row < table.rowCount(); }
@@ -112,11 +113,24 @@ struct LabelColumns {
     {
         return table.isActiveRecord(row) && (offline == nullptr || (*offline)[size_t(row)] == 0);
     }
+    // Gives row `row` its group `g`. A wire name's group is the analysis' own column; a
+    // specification's is a field of its record, whose change the step in progress records.
+    void setGroup(qint32 row, qint32 g)
+    {
+        qint32& field = group[size_t(row)];
+        if (field == g)
+            return;
+        if (isNames)
+            field = g;
+        else
+            undo_save_analysed_wireSpec(int(row), [&] { field = g; });
+    }
     columnTable& table;
     std::vector<qint32>& typ;
     std::vector<qint32>& page;
     std::vector<qint32>& group; // pageWire's wirePotGroup, pageWireSpec's wireNumberChange
     std::vector<qint32>* offline;
+    bool isNames;
 };
 
 // One walk: the rows visited (a hash set, so a long walk stays linear), the branches still to
@@ -165,7 +179,7 @@ public:
         if (m_labels.exists(m_ref)) {
             setKind(m_ref, labelling);
             if (m_names || m_labels.page[size_t(m_ref)] == m_openPage)
-                m_labels.group[size_t(m_ref)] = m_ref;
+                m_labels.setGroup(m_ref, m_ref);
         }
         if (old > 0 && m_labels.exists(old)) {
             // The name met is displaced, and every name that followed it follows this one.
@@ -178,7 +192,7 @@ public:
                         continue;
                     if (!m_names && m_labels.page[size_t(n)] != m_openPage)
                         continue;
-                    m_labels.group[size_t(n)] = m_ref;
+                    m_labels.setGroup(n, m_ref);
                 }
             }
         }
@@ -218,15 +232,16 @@ public:
 
 private:
     // Gives name or specification `row` kind `kind`: the name that labels its potential (160)
-    // or one displaced by it (161). The step in progress, or the one whose reopen runs the walk,
-    // records a name's change of kind as it records the analysis' renames.
+    // or one displaced by it (161), and the same for a specification (162 or 163). The step in
+    // progress, or the one whose reopen runs the walk, records a name's change of kind as it
+    // records the analysis' renames; the step in progress records a specification's.
     void setKind(qint32 row, qint32 kind)
     {
         qint32& typ = m_labels.typ[size_t(row)];
         if (typ == kind)
             return;
         if (!m_names) {
-            typ = kind;
+            undo_save_analysed_wireSpec(int(row), [&] { typ = kind; });
             return;
         }
         const pageWire before = get_pageWire(row);
@@ -361,7 +376,7 @@ void clear_logic_wire_links(bool names, bool specs)
         if (wireSpecs.page[size_t(n)] != openPage || !wireSpecs.table.isActiveRecord(n))
             continue;
         ownSpecs[size_t(n)] = anyOwn = true;
-        wireSpecs.group[size_t(n)] = 0;
+        wireSpecs.setGroup(n, 0);
     }
     if (!anyOwn)
         return;

@@ -164,20 +164,39 @@ void undo_save_wireName_rename(int row, const pageWire& before, const pageWire& 
         save_page_undoFile(s.undoFile);
 }
 
-void undo_save_analysed_cablePart(int row, const std::function<void()>& write)
+namespace
+{
+
+// Makes the change `write` makes to row `row` of the objects of `group` while a step is in
+// progress and records it in the step as a pair of the object's states before and after, which
+// `copy` saves, unless the step records the object already (it created, changed or deleted it).
+void recordAnalysedWrite(UndoGroup group, int row, void (*copy)(const QString&, int, qint32, qint32, qint32),
+    const std::function<void()>& write)
 {
     const pageSetting_Memory& s = doc().pageSetting;
     bool record = s.loggFilIDPos > 0 && s.loggNr >= 1;
     copyRecord_Memory entry;
     for (int i = s.loggFilIDPos; record && i < undoRecordCount(); ++i)
         if (get_undoRecord(i, entry) && entry.aktiv && entry.loggNr == s.loggNr && entry.undoFilID == row
-            && undoGroupOf(entry.typ) == UndoGroup::CablePart)
+            && undoGroupOf(entry.typ) == group)
             record = false;
     if (record)
-        copy_pageKabelPart(s.undoFile, row, 0, 0, undoTyp_changed);
+        copy(s.undoFile, row, 0, 0, undoTyp_changed);
     write();
     if (record)
-        copy_pageKabelPart(s.undoFile, row, 0, 0, undoTyp_changed + kUndoAfterChange);
+        copy(s.undoFile, row, 0, 0, undoTyp_changed + kUndoAfterChange);
+}
+
+} // namespace
+
+void undo_save_analysed_cablePart(int row, const std::function<void()>& write)
+{
+    recordAnalysedWrite(UndoGroup::CablePart, row, &copy_pageKabelPart, write);
+}
+
+void undo_save_analysed_wireSpec(int row, const std::function<void()>& write)
+{
+    recordAnalysedWrite(UndoGroup::WireSpec, row, &copy_pageWireSpec, write);
 }
 
 void restore_wireName_designation(const copyRecord_Memory& entry)

@@ -415,3 +415,58 @@ TEST_F(ExampleEdits, CommandsThatOpenAPageForTheUserShowItsWireSpecification)
     EXPECT_FALSE(navigationMarker().visible());
     EXPECT_FALSE(navigationMarker().running());
 }
+
+// The control circuit's wire specification copied and pasted further down its own wire: the
+// paste's step opens the page again before it stores the pasted specification, and the walk of
+// the potential then gives the specifications their kind (leading 162 or following 163) and
+// group; undo gives the page's own specification back as it stood and redo the paste's result.
+TEST_F(ExampleEdits, AWireSpecificationPastedOnItsOwnWireUndoesAndRedoesKindAndGroup)
+{
+    int spec = 0;
+    for (int row = 1; row < familyRowCount<pageWireSpec>() && spec == 0; ++row)
+        if (get_pageWireSpec(row).aktiv)
+            spec = row;
+    ASSERT_GT(spec, 0);
+    const pageWireSpec original = get_pageWireSpec(spec);
+    oppnaSida(1, 0, 1, 0, 0, original.page_Ref, 1);
+    ASSERT_EQ(doc().pageSetting.ref_nuSida, original.page_Ref);
+    OpenPageState& p = doc().openPage;
+    int entry = 0;
+    for (int i = p.objektStart; i < p.objektNasta && entry == 0; ++i)
+        if ((p.e_gfx[i].typ == 162 || p.e_gfx[i].typ == 163) && p.e_gfx[i].filID == spec)
+            entry = i;
+    ASSERT_GT(entry, 0);
+    clear_selection();
+    p.e_gfx[entry].selekt = true;
+    Click_Copy(false);
+    Click_paste_meny(false);
+    ASSERT_EQ(editorState().toolMode, 21);
+    place_paste_at_click(original.x1, original.y1 + 100000, false);
+    cancel_tool();
+    int pasted = 0;
+    for (int row = 1; row < familyRowCount<pageWireSpec>() && pasted == 0; ++row)
+        if (row != spec && get_pageWireSpec(row).aktiv && get_pageWireSpec(row).page_Ref == original.page_Ref)
+            pasted = row;
+    ASSERT_GT(pasted, 0);
+    struct KindAndGroup {
+        qint32 typ;
+        qint32 group;
+        bool operator==(const KindAndGroup&) const = default;
+    };
+    const auto state = [](int row) {
+        const pageWireSpec s = get_pageWireSpec(row);
+        return KindAndGroup { s.typ, s.wireNumberChange };
+    };
+    // One specification leads the wire, the other follows it.
+    const KindAndGroup ownAfter = state(spec);
+    const KindAndGroup pastedAfter = state(pasted);
+    EXPECT_NE(ownAfter.typ, pastedAfter.typ);
+    EXPECT_EQ(ownAfter.group, pastedAfter.group);
+
+    undo_lastStep();
+    EXPECT_FALSE(get_pageWireSpec(pasted).aktiv);
+    EXPECT_TRUE(state(spec) == (KindAndGroup { original.typ, original.wireNumberChange }));
+    redo_nextStep();
+    EXPECT_TRUE(state(spec) == ownAfter);
+    EXPECT_TRUE(state(pasted) == pastedAfter);
+}
