@@ -95,6 +95,7 @@ TEST_F(MainFormPopupsTest, TheObjectOnlyItemsSayWhatTheyDoAndBringTheirSeparator
     add_pageMacroLayoutTyp(pageMacroLayoutTyp {}); // the header row
     pageMacroLayoutTyp symbol;
     symbol.aktiv = true;
+    symbol.typ = 200;
     symbol.bibID = 1;
     symbol.texter[2].man = true;
     const int row = add_pageMacroLayoutTyp(symbol);
