@@ -441,7 +441,8 @@ TEST_F(ExampleEdits, AWireSpecificationPastedOnItsOwnWireUndoesAndRedoesKindAndG
     Click_Copy(false);
     Click_paste_meny(false);
     ASSERT_EQ(editorState().toolMode, 21);
-    place_paste_at_click(original.x1, original.y1 + 100000, false);
+    // 1 mm further down the same wire, the short one between the stop and the start button.
+    place_paste_at_click(original.x1, original.y1 + 10000, false);
     cancel_tool();
     int pasted = 0;
     for (int row = 1; row < familyRowCount<pageWireSpec>() && pasted == 0; ++row)
