@@ -57,6 +57,7 @@
 #include "ui/layout/select_skena.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/library/symbol_properties_form.h"
+#include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
 #include "ui/number_edit.h"
 #include "ui/pages/new_edit_page_form.h"
@@ -92,6 +93,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -1163,6 +1165,44 @@ TEST_F(UserScenario, TheLibrarySearchKeptOpenComesBackAfterEachDialog)
     command(DoubleClickAtPointer);
     expectAllAnswered("double-clicked");
     EXPECT_TRUE(waitFor([search] { return search->isVisible(); }));
+    search->hide();
+}
+
+// The cable dialog of a cable mark placed from the library search window picks the cable's type
+// in that same window; after the dialog the window comes back over the main window, not over
+// the hidden dialog (where the window manager puts it behind the main window).
+TEST_F(UserScenario, TheLibrarySearchKeptOpenComesBackOverTheMainWindowAfterACableTypePick)
+{
+    ASSERT_FALSE(startWithNewProject(QStringLiteral("Cable")).isEmpty());
+    ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("Motor")), 0);
+    drawConnectionLine({ 100, 20 }, { 100, 120 });
+    programSettings().computerSetting.keep_searchSymbib_opened = true;
+    command(InsertSymbol);
+    expectAllAnswered("search window shown");
+    TsearchSymbib* search = searchSymbibIfCreated();
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(search->isVisible());
+    const int row = searchRowNamed(*search, QStringLiteral("CABLE"));
+    ASSERT_GE(row, 0);
+    search->dataGrid()->selectRow(row);
+    expect<TeditCable>([this, search](TeditCable& f) {
+        expectSearchPick(QStringLiteral("MOTOR_CABLE"));
+        f.cabtyp->click();
+        // Picked from the shown dialog, the window stands over that dialog (the answered
+        // dialog here is not the active modal window the pick would find).
+        stay_over_window(*search, &f);
+        f.kabelID->setCurrentText(QStringLiteral("W1"));
+        f.partSelekt->selectRow(0);
+        f.okClick();
+        return f.result();
+    });
+    search->okClick();
+    click(100, 70);
+    command(Escape);
+    expectAllAnswered("cable mark placed from the search window");
+    ASSERT_TRUE(waitFor([search] { return search->isVisible(); }));
+    ASSERT_NE(search->windowHandle(), nullptr);
+    EXPECT_EQ(search->windowHandle()->transientParent(), mainWindowWidget()->windowHandle());
     search->hide();
 }
 

@@ -194,7 +194,11 @@ TsearchSymbib::TsearchSymbib(QWidget* parent)
     m_showTimer->setInterval(100);
     connect(m_showTimer, &QTimer::timeout, this, [this] {
         m_visibleState = false;
+        // A pick made meanwhile from a dialog (a cable's type) left the window over that
+        // dialog, which is gone now: it comes back over the main window.
+        stayOverMainWindow();
         show();
+        raise();
         if (m_savedRow >= 0 && m_savedRow < m_model.rowCount())
             m_grid->selectRow(m_savedRow);
         m_grid->verticalScrollBar()->setValue(m_savedTop);
