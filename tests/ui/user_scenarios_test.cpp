@@ -389,6 +389,23 @@ protected:
 
     void command(int n) { command_execute(n); }
 
+    // The library search window kept open by the computer setting, shown by command `n`, with
+    // the row named `name` selected; null when it is not shown or has no such row.
+    TsearchSymbib* keptOpenSearchOn(int n, const QString& name)
+    {
+        programSettings().computerSetting.keep_searchSymbib_opened = true;
+        command(n);
+        expectAllAnswered("search window shown");
+        TsearchSymbib* search = searchSymbibIfCreated();
+        if (!search || !search->isVisible())
+            return nullptr;
+        const int row = searchRowNamed(*search, name);
+        if (row < 0)
+            return nullptr;
+        search->dataGrid()->selectRow(row);
+        return search;
+    }
+
     // A click of the drawing area at (x, y) millimetres on the page.
     static void click(double x, double y)
     {
@@ -1094,15 +1111,8 @@ TEST_F(UserScenario, EachLayoutObjectCommandPlacesWhatItsPickerChose)
     }
 
     // Kept open, the library search window stays up after the command; its pick places.
-    programSettings().computerSetting.keep_searchSymbib_opened = true;
-    command(LayoutObjectFromLibrary);
-    expectAllAnswered("search window shown");
-    TsearchSymbib* search = searchSymbibIfCreated();
+    TsearchSymbib* search = keptOpenSearchOn(LayoutObjectFromLibrary, QStringLiteral("EX-TB-4"));
     ASSERT_NE(search, nullptr);
-    ASSERT_TRUE(search->isVisible());
-    const int row = searchRowNamed(*search, QStringLiteral("EX-TB-4"));
-    ASSERT_GE(row, 0);
-    search->dataGrid()->selectRow(row);
     LayoutDialogInput given;
     expectLayoutDialog(given);
     const int rows = familyRowCount<pageMacroLayoutTyp>();
@@ -1123,12 +1133,8 @@ TEST_F(UserScenario, TheLibrarySearchKeptOpenComesBackAfterEachDialog)
 {
     ASSERT_FALSE(startWithNewProject(QStringLiteral("Series")).isEmpty());
     ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("Terminals")), 0);
-    programSettings().computerSetting.keep_searchSymbib_opened = true;
-    command(InsertSymbol);
-    expectAllAnswered("search window shown");
-    TsearchSymbib* search = searchSymbibIfCreated();
+    TsearchSymbib* search = keptOpenSearchOn(InsertSymbol, QStringLiteral("TERMINAL"));
     ASSERT_NE(search, nullptr);
-    ASSERT_TRUE(search->isVisible());
     double x = 40;
     for (const bool ok : { true, false }) {
         SCOPED_TRACE(ok ? "OK" : "Escape");
@@ -1176,15 +1182,8 @@ TEST_F(UserScenario, TheLibrarySearchKeptOpenComesBackOverTheMainWindowAfterACab
     ASSERT_FALSE(startWithNewProject(QStringLiteral("Cable")).isEmpty());
     ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("Motor")), 0);
     drawConnectionLine({ 100, 20 }, { 100, 120 });
-    programSettings().computerSetting.keep_searchSymbib_opened = true;
-    command(InsertSymbol);
-    expectAllAnswered("search window shown");
-    TsearchSymbib* search = searchSymbibIfCreated();
+    TsearchSymbib* search = keptOpenSearchOn(InsertSymbol, QStringLiteral("CABLE"));
     ASSERT_NE(search, nullptr);
-    ASSERT_TRUE(search->isVisible());
-    const int row = searchRowNamed(*search, QStringLiteral("CABLE"));
-    ASSERT_GE(row, 0);
-    search->dataGrid()->selectRow(row);
     expect<TeditCable>([this, search](TeditCable& f) {
         expectSearchPick(QStringLiteral("MOTOR_CABLE"));
         f.cabtyp->click();
