@@ -52,7 +52,10 @@ bool addDefaults(const QDateTime& now)
         // Created, modified and the extra date (a currency's rate date) are the creation time.
         h.created = h.modified = h.extra_datum = symbib_dayCount(now);
         if (d.typ == symbibTyp_currency) {
+            // The factor is amount / base: both 1, or every price in it would count as 0 (the
+            // store writes the amount into the index in place of start_E1[1]).
             h.info_symID = kCurrencyFactor;
+            h.info_connections = kCurrencyFactor;
             h.start_E1[1] = kCurrencyFactor;
         } else if (d.typ == symbibTyp_pageFormat) {
             h.edit_XSize = h.start_E1[1] = kPageWidth;

@@ -1,5 +1,6 @@
 // A new symbol library: entries 0 to 7 with the default objects its default references name,
 // the untitled name as its path, marked changed, and the check before saving passes.
+#include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library_fixture.h"
@@ -56,6 +57,9 @@ TEST_F(SymbibNewLibrary, HoldsTheHeaderAndTheSixDefaultObjectsItsReferencesName)
     EXPECT_EQ(page.edit_ySize, 2100000);
     const symbolBib_v200 currency = symbib_get_symbolBib(1, 2);
     EXPECT_EQ(currency.info_symID, 10000);
+    // Its exchange factor is 1: prices in it are not turned into 0 in the lists and dialogs.
+    EXPECT_EQ(currency.info_connections, 10000);
+    EXPECT_EQ(valuta_get_rate(1, 2), 1.0);
     // The rate date is the creation day, not day 0 (30/12/1899).
     EXPECT_EQ(currency.extra_datum, currency.created);
     EXPECT_GT(currency.extra_datum, 0);
