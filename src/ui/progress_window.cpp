@@ -9,10 +9,14 @@
 #include "ui/main_window_widget.h"
 #include "ui/message_layout.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
+#include <QWindow>
 
 namespace
 {
@@ -28,6 +32,27 @@ constexpr int kBarHeight = 18;
 constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 26;
 constexpr int kCancelCaption = 1101;
+// The longest a shown window waits to be put on screen before it is painted: generous, for a
+// busy machine; a window system that never says so only delays the job by this much.
+constexpr qint64 kOnScreenWaitMs = 2000;
+
+// Lets the window system's events run until it shows `window`: until then a repaint draws
+// nothing, and the window would stand as an empty frame until the job next lets events run, on
+// a busy machine for seconds. No user input runs meanwhile, so that the wait may run inside a
+// round of the job's events too (the show delay's timer fires in one).
+void waitUntilOnScreen(QWidget& window)
+{
+    const auto onScreen = [&window] { return window.windowHandle() && window.windowHandle()->isExposed(); };
+    QElapsedTimer waited;
+    waited.start();
+    for (qint64 left = kOnScreenWaitMs; !onScreen() && left > 0; left = kOnScreenWaitMs - waited.elapsed()) {
+        // The timer's own event ends a wait in which nothing else comes.
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.start(int(left));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
+}
 
 } // namespace
 
@@ -87,6 +112,7 @@ void ProgressWindow::showForm(qint32 utskriftTyp, bool layOut)
     stay_over_window(*this);
     show();
     raise();
+    waitUntilOnScreen(*this);
     repaint();
 }
 

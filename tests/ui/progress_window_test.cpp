@@ -3,6 +3,7 @@
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "platform/pending_events.h"
 #include "support/counting_command_lock.h"
 #include "support/shipped_language.h"
 #include "ui/main_window_widget.h"
@@ -11,6 +12,7 @@
 #include "ui/progress_window.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
@@ -18,6 +20,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
+#include <functional>
 
 namespace
 {
@@ -263,6 +266,70 @@ TEST_F(ProgressWindowTest, HeldBarsLetEventsRunAtMostEvery300MsAndStayWhereTheyA
     w().taBortForm();
     m_now = 2000;
     EXPECT_FALSE(eventsRanDuring([] { w().holdBars(); }));
+}
+
+// Counts the paints of a widget.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget& widget)
+        : m_widget(widget)
+    {
+        widget.installEventFilter(this);
+    }
+    ~PaintCount() override { m_widget.removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+
+private:
+    QWidget& m_widget;
+};
+
+// The window a job shows is painted, its bars with it, before the job goes on with its work:
+// left to the job's next round of events, it would stand as an empty frame, on a busy machine
+// for seconds. Also when the show delay's timer fires inside a round of the job's events.
+TEST_F(ProgressWindowTest, AShownWindowIsPaintedBeforeTheJobGoesOn)
+{
+    struct Case {
+        const char* name;
+        std::function<void(qint64& now)> show;
+    };
+    const Case cases[] = {
+        { "shown at once", [](qint64&) { w().visaFormDirekt(); } },
+        { "shown by the first step after the delay",
+            [](qint64& now) {
+                w().visaForm();
+                now += 500;
+                w().progress1_new_stepIt(1);
+            } },
+        { "shown by the delay's timer inside a round of the job's events",
+            [](qint64&) {
+                w().visaForm();
+                const QDeadlineTimer limit(60000);
+                while (w().isTimerRunning() && !limit.hasExpired())
+                    waitForPendingEvents(20);
+                EXPECT_FALSE(w().isTimerRunning());
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaintCount windowPaints(window());
+        PaintCount barPaints(*window().progress[0]);
+        w().utskriftTyp = 2;
+        c.show(m_now);
+        EXPECT_TRUE(window().isVisible());
+        EXPECT_GT(windowPaints.paints, 0);
+        EXPECT_GT(barPaints.paints, 0);
+        w().taBortForm();
+        m_now += 1000;
+    }
 }
 
 // A job that steps its bar only now and then still shows its window when the delay has passed:
