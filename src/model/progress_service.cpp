@@ -22,31 +22,36 @@ namespace
 constexpr qint64 kRepaintIntervalMs = 300;
 // taBortFormKLAR keeps the full bars in sight this long, when the window is up to show them.
 constexpr qint64 kFullBarsMs = 200;
-// A job that ran this long (the show delay of most kinds) has built and freed enough that its
+// A job that ran this long has built and freed enough that its
 // end gives the freed memory back; the moments that takes are lost in the job's time.
 constexpr qint64 kLongJobMs = 500;
+
+// Most kinds show their window this long after the job starts: a job done sooner shows none,
+// and one that takes longer has its window up and painted within half a second of the click
+// that started it, also on a busy machine.
+constexpr int kShowDelayMs = 250;
 
 constexpr bool P = true, _ = false;
 
 // Job kinds 1 to 21, in order.
 const ProgressJobKind kJobKinds[kProgressJobKinds] = {
-    { 2430, { P, P, P, _, _ }, 3, { 2432, 2433, 2431 }, 500, true }, // print pages
-    { 2435, { P, P, P, P, P }, 5, { 2432, 2433, 2436, 2437, 2438 }, 500, true }, // PDF
-    { 2445, { P, P, P, P, _ }, 4, { 2432, 2433, 2446, 2447 }, 500, true }, // DXF
-    { 2450, { P, P, _, _, _ }, 2, { 2451, 2452 }, 500, true }, // copy pages
-    { 2455, { P, _, _, _, _ }, 1, { 2456 }, 500, true }, // paste
-    { 2460, { P, P, _, _, _ }, 2, { 2461, 2462 }, 500, true }, // cut pages
-    { 2465, { P, P, _, _, _ }, 2, { 2466, 2467 }, 500, true }, // erase pages
-    { 2470, { P, _, _, _, _ }, 1, { 2471 }, 500, true }, // generate a list
-    { 2475, { _, _, _, _, _ }, 0, {}, 500, true }, // sort a list
+    { 2430, { P, P, P, _, _ }, 3, { 2432, 2433, 2431 }, kShowDelayMs, true }, // print pages
+    { 2435, { P, P, P, P, P }, 5, { 2432, 2433, 2436, 2437, 2438 }, kShowDelayMs, true }, // PDF
+    { 2445, { P, P, P, P, _ }, 4, { 2432, 2433, 2446, 2447 }, kShowDelayMs, true }, // DXF
+    { 2450, { P, P, _, _, _ }, 2, { 2451, 2452 }, kShowDelayMs, true }, // copy pages
+    { 2455, { P, _, _, _, _ }, 1, { 2456 }, kShowDelayMs, true }, // paste
+    { 2460, { P, P, _, _, _ }, 2, { 2461, 2462 }, kShowDelayMs, true }, // cut pages
+    { 2465, { P, P, _, _, _ }, 2, { 2466, 2467 }, kShowDelayMs, true }, // erase pages
+    { 2470, { P, _, _, _, _ }, 1, { 2471 }, kShowDelayMs, true }, // generate a list
+    { 2475, { _, _, _, _, _ }, 0, {}, kShowDelayMs, true }, // sort a list
     // Three stages; the second label stands beside an empty row.
-    { 2480, { P, _, P, _, _ }, 3, { 2481, 2482, 2483 }, 500, true },
-    { 2485, { P, _, _, _, _ }, 1, { 2486 }, 500, true }, // check pages
+    { 2480, { P, _, P, _, _ }, 3, { 2481, 2482, 2483 }, kShowDelayMs, true },
+    { 2485, { P, _, _, _, _ }, 1, { 2486 }, kShowDelayMs, true }, // check pages
     { 2490, { _, _, _, _, _ }, 0, { 2491 }, 50, true }, // one page on one sheet
-    { 2495, { P, _, _, _, _ }, 1, { 2496 }, 500, true }, // save a library
-    { 2497, { P, _, _, _, _ }, 1, { 2498 }, 500, true }, // write an archive
-    { 2493, { P, _, _, _, _ }, 1, { 2494 }, 500, true }, // restore an archive
-    { 2488, { P, _, _, _, _ }, 1, { 2489 }, 500, true }, // export a list
+    { 2495, { P, _, _, _, _ }, 1, { 2496 }, kShowDelayMs, true }, // save a library
+    { 2497, { P, _, _, _, _ }, 1, { 2498 }, kShowDelayMs, true }, // write an archive
+    { 2493, { P, _, _, _, _ }, 1, { 2494 }, kShowDelayMs, true }, // restore an archive
+    { 2488, { P, _, _, _, _ }, 1, { 2489 }, kShowDelayMs, true }, // export a list
     { 2499, { P, _, _, _, _ }, 1, { 2498 }, 50, true }, // save the project
     { 2477, { P, _, _, _, _ }, 1, { 2478 }, 50, false }, // upgrade a project (##1, ##2)
     { 4900, { P, P, P, _, _ }, 3, { 4901, 4902, 4903 }, 50, true }, // library import (##1)

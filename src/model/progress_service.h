@@ -16,7 +16,7 @@ struct ProgressJobKind {
     std::array<bool, 5> bars {}; // bars shown
     int labelsShown = 0; // Label1 .. Label<n> shown
     std::array<int, 6> labels {}; // language texts of Label1 to Label6; 0 = none
-    int showDelayMs = 500;
+    int showDelayMs = 250;
     bool cancellable = true;
 };
 

@@ -75,7 +75,7 @@ TEST_F(ProgressWindowTest, AShortJobNeverShowsButLocksTheCommands)
     EXPECT_EQ(lockCount("disableAllObjects"), 1);
     EXPECT_EQ(lockCount("resetAllObjects"), 0);
     EXPECT_TRUE(w().isTimerRunning());
-    EXPECT_EQ(w().timerInterval(), 500);
+    EXPECT_EQ(w().timerInterval(), 250);
     w().taBortForm();
     EXPECT_TRUE(window().isHidden());
     EXPECT_FALSE(w().isTimerRunning());
@@ -306,7 +306,7 @@ TEST_F(ProgressWindowTest, AShownWindowIsPaintedBeforeTheJobGoesOn)
         { "shown by the first step after the delay",
             [](qint64& now) {
                 w().visaForm();
-                now += 500;
+                now += w().timerInterval();
                 w().progress1_new_stepIt(1);
             } },
         { "shown by the delay's timer inside a round of the job's events",
@@ -344,9 +344,9 @@ TEST_F(ProgressWindowTest, TheFirstStepAfterTheDelayShowsTheWindow)
         qint64 at;
         bool shown;
     };
-    // Shown 500 ms after visaForm (at 1000), though the step at 1400 repainted 100 ms before.
+    // Shown 250 ms after visaForm (at 1000), though the step at 1150 repainted 100 ms before.
     const Step steps[]
-        = { { 1000, false }, { 1400, false }, { 1499, false }, { 1500, true }, { 1510, true } };
+        = { { 1000, false }, { 1150, false }, { 1249, false }, { 1250, true }, { 1260, true } };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.at);
         m_now = s.at;
