@@ -2,26 +2,25 @@
 #include "render/font_metrics.h"
 
 #include "formats/font_metric_file.h"
+#include "formats/line_ink_file.h"
 #include "model/progress_service.h"
+#include "model/program_version.h"
 #include "model/project_document.h"
 #include "platform/fonts.h"
+#include "platform/pdf_document.h"
 #include "render/transforms.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QSemaphore>
-#include <QSet>
 #include <QStandardPaths>
 #include <QStaticText>
-#include <QThread>
-#include <QThreadPool>
 #include <algorithm>
-#include <atomic>
 #include <limits>
-#include <optional>
+#include <vector>
 
 namespace
 {
@@ -42,8 +41,11 @@ struct Width {
     int start;
 };
 constexpr qsizetype kWidthCacheBound = 200000;
-// The longest the measured lines' forgetting waits for the pool's threads to end.
-constexpr int kPoolEndMs = 5000;
+// Lines of a larger cell height (a printer's) are drawn from the glyphs' outlines when measured,
+// not from cached glyph pictures: measuring them costs many times their drawing. Those are kept
+// in the line ink file between runs, so that a first print measures only the lines no earlier
+// run measured.
+constexpr int kKeptCellHeight = 64;
 
 // The text measuring of this run: the tables, the font they belong to (empty when none, which
 // no font name matches), the folder of the table files when not the cache folder, and the
@@ -58,6 +60,10 @@ struct TextMeasuring {
     // Laid-out lines of the measured font: a redraw draws the same lines again and again, and
     // laying a line out costs more than drawing it.
     QHash<WidthKey, QStaticText> layouts;
+    // The line ink file was read for this font, and lines were measured since that are not
+    // in it.
+    bool keptLinesRead = false;
+    bool keptLinesChanged = false;
 };
 TextMeasuring measuring;
 
@@ -70,8 +76,17 @@ QFont makeTextFont(const QString& family, int cellHeight)
     return font;
 }
 
+void keepMeasuredLines();
+
+QString userFontMetricFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/fontMetrics");
+}
+
 void setMeasuredFont(const QString& name)
 {
+    keepMeasuredLines();
+    measuring.keptLinesRead = false;
     measuring.fontName = name;
     const QString installed = installedFontFamily(name);
     measuring.family = installed.isEmpty() ? name : installed;
@@ -194,15 +209,11 @@ void textout_free_FontBitmap()
 
 void textout_forget_measured_lines()
 {
+    keepMeasuredLines();
     // Swapped with empty ones: a cleared hash keeps its buckets.
     decltype(measuring.widths)().swap(measuring.widths);
     decltype(measuring.fonts)().swap(measuring.fonts);
     decltype(measuring.layouts)().swap(measuring.layouts);
-    // Each thread of the pool that measured keeps the fonts it made in a font cache of its own,
-    // with every glyph drawn at the printer's resolution, until the thread ends: an idle thread
-    // ends only after half a minute, and what it frees then stays with the program. They end
-    // now; nothing of the program's runs on the pool between its jobs.
-    QThreadPool::globalInstance()->waitForDone(kPoolEndMs);
 }
 
 const FontTables& fontTables()
@@ -217,9 +228,7 @@ QString measuredFontName()
 
 QString fontMetricFolder()
 {
-    if (!measuring.folder.isEmpty())
-        return measuring.folder;
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/fontMetrics");
+    return measuring.folder.isEmpty() ? userFontMetricFolder() : measuring.folder;
 }
 
 void setFontMetricFolder(const QString& folder)
@@ -292,8 +301,7 @@ void drawCellAtOrigin(QPainter& painter, const QString& text, const QStaticText*
 const QStaticText* layoutOf(const QFont& font, const QString& text);
 
 // The line's ink in `font`: its first and last inked columns of the cell drawn at the origin
-// (with `layout` when given, else with drawText), as width and start. Touches no shared state,
-// so that lines can be measured on several threads at once.
+// (with `layout` when given, else with drawText), as width and start.
 Width measureInk(const QFont& font, const QString& text, const QStaticText* layout)
 {
     const QFontMetrics metrics(font);
@@ -338,92 +346,83 @@ void rememberWidth(const WidthKey& key, Width width)
     measuring.widths.insert(key, width);
 }
 
+// What the kept lines' ink depends on besides their cell height: the program, the Qt that draws
+// them, the font file, and the ink of a probe line at a few sizes (which also tells a changed
+// rendering of the same file).
+QString keptLinesStamp()
+{
+    QString stamp = programVersionText() + u' ' + QString::fromLatin1(qVersion()) + u' ' + measuring.family;
+    const QFileInfo file(trueTypeFileOfFamily(measuring.family));
+    if (file.exists())
+        stamp += QStringLiteral(" %1 %2 %3")
+                     .arg(file.absoluteFilePath())
+                     .arg(file.size())
+                     .arg(file.lastModified().toMSecsSinceEpoch());
+    const QString probe = QStringLiteral("-K12 W\u00c4rme");
+    for (const int cellHeight : { 12, 118, 480 }) {
+        const Width ink = measureInk(makeTextFont(measuring.family, cellHeight), probe, nullptr);
+        stamp += QStringLiteral(" %1:%2,%3").arg(cellHeight).arg(ink.width).arg(ink.start);
+    }
+    return stamp;
+}
+
+// The user's own cache folder, also where a folder of table files is given instead: the lines
+// of a run never go beside the program.
+QString keptLinesFile()
+{
+    return userFontMetricFolder() + u'/' + lineInkFileName(measuring.fontName);
+}
+
+// Takes in the lines earlier runs measured in the font, once per font.
+void readKeptLines()
+{
+    measuring.keptLinesRead = true;
+    if (measuring.fontName.isEmpty())
+        return;
+    std::vector<LineInk> lines;
+    if (!read_line_ink_file(keptLinesFile(), keptLinesStamp(), lines))
+        return;
+    for (const LineInk& line : lines) {
+        if (line.cellHeight > kKeptCellHeight && measuring.widths.size() < kWidthCacheBound)
+            measuring.widths.insert({ line.cellHeight, line.text }, { line.width, line.start });
+    }
+}
+
+// Writes the lines of large cell heights to the font's line ink file when lines were measured
+// that it lacks: those it held are among them, as they were read.
+void keepMeasuredLines()
+{
+    if (!measuring.keptLinesChanged || measuring.fontName.isEmpty())
+        return;
+    measuring.keptLinesChanged = false;
+    std::vector<LineInk> lines;
+    for (auto it = measuring.widths.cbegin(); it != measuring.widths.cend(); ++it) {
+        if (it.key().cellHeight > kKeptCellHeight)
+            lines.push_back({ it.key().cellHeight, it->width, it->start, it.key().text });
+    }
+    QDir().mkpath(userFontMetricFolder());
+    write_line_ink_file(keptLinesFile(), keptLinesStamp(), lines);
+}
+
 } // namespace
 
 void textout_getFont_width(int fontHeight, const QString& text, int& width, int& start)
 {
     const WidthKey key { fontHeight, text };
     auto found = measuring.widths.constFind(key);
+    const bool kept = fontHeight > kKeptCellHeight;
+    if (found == measuring.widths.cend() && kept && !measuring.keptLinesRead) {
+        readKeptLines();
+        found = measuring.widths.constFind(key);
+    }
     if (found == measuring.widths.cend()) {
         const QFont font = textFont(fontHeight);
         rememberWidth(key, measureInk(font, text, layoutOf(font, text)));
+        measuring.keptLinesChanged = measuring.keptLinesChanged || kept;
         found = measuring.widths.constFind(key);
     }
     width = found->width;
     start = found->start;
-}
-
-void textout_measure_widths(const std::vector<std::pair<int, QString>>& lines)
-{
-    // The lines not measured yet, each once.
-    struct Job {
-        WidthKey key;
-        bool laidOut; // drawn through a layout, as layoutOf gives one for the measured font
-        Width width {};
-    };
-    std::vector<Job> jobs;
-    QSet<WidthKey> seen;
-    for (const auto& [height, text] : lines) {
-        const WidthKey key { std::max(height, 1), text };
-        if (measuring.widths.contains(key) || seen.contains(key))
-            continue;
-        seen.insert(key);
-        const QFont font = textFont(key.cellHeight);
-        jobs.push_back({ key, font.family() == measuring.family && font.pixelSize() >= 1 });
-    }
-    if (jobs.size() < 2) {
-        for (const Job& job : jobs) {
-            const QFont font = textFont(job.key.cellHeight);
-            rememberWidth(job.key, measureInk(font, job.key.text, layoutOf(font, job.key.text)));
-        }
-        return;
-    }
-    // Each thread makes its own fonts and layouts: a font's engine is cached in the font
-    // itself for the thread that used it last, so a font shared between threads is not safe.
-    const QString family = measuring.family;
-    std::atomic<std::size_t> next = 0;
-    const auto measure = [&jobs, &family, &next] {
-        QHash<int, QFont> fonts;
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            Job& job = jobs[i];
-            auto font = fonts.find(job.key.cellHeight);
-            if (font == fonts.end())
-                font = fonts.insert(job.key.cellHeight, makeTextFont(family, job.key.cellHeight));
-            std::optional<QStaticText> layout;
-            if (job.laidOut) {
-                layout.emplace(job.key.text);
-                layout->setTextFormat(Qt::PlainText);
-                layout->prepare(QTransform(), *font);
-            }
-            job.width = measureInk(*font, job.key.text, layout ? &*layout : nullptr);
-        }
-    };
-    // The lines are measured on the threads of Qt's own pool: a thread of that pool fills
-    // its painter's spans itself, where any other thread would hand each fill to the pool
-    // and wait for it. The pool, kept to one thread for the program's own painting, gets a
-    // thread per core for the time of the measuring.
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    const int poolSize = pool.maxThreadCount();
-    const int helpers
-        = int(std::min<std::size_t>(jobs.size(), std::size_t(std::max(QThread::idealThreadCount(), 1))));
-    pool.setMaxThreadCount(std::max(poolSize, helpers));
-    QSemaphore finished;
-    int started = 0;
-    for (int t = 0; t < helpers; ++t) {
-        if (!pool.tryStart([&measure, &finished] {
-                measure();
-                finished.release();
-            }))
-            break;
-        ++started;
-    }
-    // Without a thread to be had, this one measures them all.
-    if (started == 0)
-        measure();
-    finished.acquire(started);
-    pool.setMaxThreadCount(poolSize);
-    for (const Job& job : jobs)
-        rememberWidth(job.key, job.width);
 }
 
 int textout_get_textWidth(int height, const QString& text)

@@ -9,7 +9,6 @@
 #include <QtGlobal>
 #include <array>
 #include <utility>
-#include <vector>
 
 class QPainter;
 
@@ -34,8 +33,9 @@ void textout_free_FontBitmap();
 // Always true: a file that cannot be read or written only costs measuring again.
 bool textout_create_font_table(bool showProgress);
 // Forgets the measured lines, their fonts and their layouts, keeping the tables: a print fills
-// them with the lines of every page at the printer's resolution, tens of megabytes that the
-// next project measures afresh anyway.
+// them with the lines of every page at the printer's resolution, tens of megabytes. The lines
+// of a printer's cell heights measured since the font's line ink file was read are written to
+// it first, for the next print (of this run or a later one) to read instead of measuring them.
 void textout_forget_measured_lines();
 // The font whose metrics the tables hold; empty before the first table request.
 QString measuredFontName();
@@ -52,12 +52,9 @@ bool textout_write_font_table_file();
 // or above 10000 pixels, gives cell height 1 and offset 0; one above the measured range gives
 // the last measured entry.
 void textout_lookup_font(int height, int& fontHeight, int& topOffset);
-// Ink width and ink start, device pixels, of one unturned line at a cell height (cached).
+// Ink width and ink start, device pixels, of one unturned line at a cell height (cached; at a
+// printer's cell heights the first one not measured yet reads the font's line ink file).
 void textout_getFont_width(int fontHeight, const QString& text, int& width, int& start);
-// Measures the lines (cell height, text) not measured yet on as many threads as the machine
-// has cores, for textout_getFont_width to find: a printed page measures hundreds of lines, each
-// drawn at the printer's resolution to find its ink.
-void textout_measure_widths(const std::vector<std::pair<int, QString>>& lines);
 // World width of one line at a world text height on the current output.
 int textout_get_textWidth(int height, const QString& text);
 // The same measured at `worldPerPixel` world units per pixel, whatever the current output.

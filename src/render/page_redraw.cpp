@@ -410,21 +410,6 @@ bool linksToPage(const textRecord& t)
     return t.refSida > 0 && (t.typ == 12 || t.typ == 15 || (t.typ >= 920 && t.typ <= 923));
 }
 
-// Measures the lines of the open page's texts at once, on all cores, before the printer draws
-// them one by one: at the printer's resolution the measuring is most of a page's work.
-void measureTextsForPrinter()
-{
-    const OpenPageState& page = doc().openPage;
-    std::vector<std::pair<int, QString>> lines;
-    for (int i = 0; i < page.textNasta; ++i) {
-        const textRecord& t = page.e_txt[i];
-        if (!t.Aktiv || t.Size <= 0)
-            continue;
-        textObjekt_measured_lines(lines, textObjekt_height(i), t.Rot, get_textObjekt_fieldText(i), t.Just);
-    }
-    textout_measure_widths(lines);
-}
-
 // The texts of the open page on a print output: PDF and DXF write them through their own
 // writers, the printer draws them like the screen.
 // Returns false when the output was cancelled inside the layer.
@@ -433,8 +418,6 @@ bool drawTextsForOutput(DeviceOutput& out)
     const OpenPageState& page = doc().openPage;
     const RenderState& s = renderState();
     const RedrawTargets& targets = redrawTargets();
-    if (s.outputMode == outputMode_printer || s.outputMode == outputMode_printerFit)
-        measureTextsForPrinter();
     for (int i = 0; i < page.textNasta; ++i) {
         const textRecord& t = page.e_txt[i];
         if (!t.Aktiv)

@@ -214,20 +214,6 @@ void textObjekt(
     });
 }
 
-void textObjekt_measured_lines(std::vector<std::pair<int, QString>>& lines, int height, int rotation,
-    const QString& text, int justification)
-{
-    if (textObjekt_rotation(rotation) < 0 || justification < 1 || justification > 9)
-        return;
-    int fontHeight = 1;
-    int topOffset = 0;
-    textout_lookup_font(height, fontHeight, topOffset);
-    for (const QString& line : text.split(QChar(kTextLineBreak))) {
-        if (!line.isEmpty())
-            lines.emplace_back(fontHeight, line);
-    }
-}
-
 std::vector<QRect> textObjekt_line_boxes(
     int x, int y, int height, int rotation, const QString& text, int justification)
 {

@@ -24,11 +24,6 @@ int textObjekt_rotation(int rotation);
 void textObjekt(
     DeviceOutput& out, int x, int y, int height, int rotation, const QString& text, int justification);
 
-// Adds the lines textObjekt measures for the text, each with its font's cell height, to
-// `lines`: nothing for an invalid turn or justification.
-void textObjekt_measured_lines(std::vector<std::pair<int, QString>>& lines, int height, int rotation,
-    const QString& text, int justification);
-
 // The device boxes of the text's non-empty lines: the capitals' ink of each line. Empty for an
 // invalid turn or justification.
 std::vector<QRect> textObjekt_line_boxes(

@@ -1,14 +1,18 @@
 // The project font's metric tables: measured once and cached in their file, read back from it,
 // rebuilt when it is damaged, looked up per text height, and line widths measured in ink.
 #include "formats/font_metric_file.h"
+#include "formats/line_ink_file.h"
 #include "model/project_document.h"
 #include "platform/fonts.h"
 #include "render/font_metrics.h"
 #include "render/output_modes.h"
+#include "support/file_bytes.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -155,36 +159,53 @@ TEST_F(FontMetricsTest, MeasuresTheInkOfALine)
     EXPECT_EQ(textout_get_textWidth(35000, QStringLiteral("MMM")), width * 1000);
 }
 
-TEST_F(FontMetricsTest, LinesMeasuredTogetherGetTheInkOfLinesMeasuredOneByOne)
+// The lines a print measured at a printer's cell heights are kept in the user's cache when the
+// project closes, and the next run takes their ink from there instead of measuring them; a file
+// written under another stamp (program, Qt, font file or rendering) is measured afresh.
+TEST_F(FontMetricsTest, PrintedLinesAreKeptForTheNextRunUnderTheirStamp)
 {
-    setFontMetricFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/font_metrics"));
     doc().projectSetting.font = kDefaultProjectFont;
     ASSERT_TRUE(textout_create_font_table(false));
-    // Cell heights of the screen and of a printer's resolution, lines whose ink starts late or
-    // ends early, no ink at all, and the same line twice.
-    std::vector<std::pair<int, QString>> lines;
-    for (int height : { 12, 30, 118, 240 }) {
-        for (const char* text : { "-K12", "  j  ", "   ", "W\u00c4rme 3 x 400 V", "1", "-K12" })
-            lines.emplace_back(height, QString::fromUtf8(text));
-    }
-    std::vector<std::pair<int, int>> oneByOne;
-    for (const auto& [height, text] : lines) {
-        int width = 0;
-        int start = 0;
-        textout_getFont_width(height, text, width, start);
-        oneByOne.emplace_back(width, start);
-    }
-    // The font taken afresh, so that nothing measured above is kept.
-    textout_free_FontBitmap();
-    ASSERT_TRUE(textout_create_font_table(false));
-    textout_measure_widths(lines);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        SCOPED_TRACE(lines[i].second.toStdString() + " at " + std::to_string(lines[i].first));
-        int width = 0;
-        int start = 0;
-        textout_getFont_width(lines[i].first, lines[i].second, width, start);
-        EXPECT_EQ(width, oneByOne[i].first);
-        EXPECT_EQ(start, oneByOne[i].second);
+    const QString printed = QStringLiteral("W\u00c4rme 3 x 400 V");
+    int width = 0;
+    int start = 0;
+    textout_getFont_width(240, printed, width, start);
+    int small = 0;
+    textout_getFont_width(30, printed, small, start);
+    textout_forget_measured_lines();
+    const QString kept = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+        + QStringLiteral("/fontMetrics/") + lineInkFileName(kDefaultProjectFont);
+    const QByteArray bytes = readAll(kept);
+    ASSERT_GT(bytes.size(), 8);
+    // The stamp follows the start magic number, as a count of UTF-16 units and the units.
+    const qint32 units = qFromLittleEndian<qint32>(bytes.constData() + 4);
+    ASSERT_TRUE(units > 0 && 8 + 2 * qint64(units) < bytes.size());
+    const QString stamp = QString(reinterpret_cast<const QChar*>(bytes.constData() + 8), units);
+    std::vector<LineInk> lines;
+    ASSERT_TRUE(read_line_ink_file(kept, stamp, lines));
+    // Only the printer's cell height is kept: the screen's costs no more to measure than to read.
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].cellHeight, 240);
+    EXPECT_EQ(lines[0].text, printed);
+    EXPECT_EQ(lines[0].width, width);
+
+    lines[0].width = width + 7;
+    struct Case {
+        const char* name;
+        QString stamp;
+        int expected;
+    };
+    const Case cases[] = { { "kept", stamp, width + 7 }, { "stale", stamp + u'x', width } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(write_line_ink_file(kept, c.stamp, lines));
+        // The next run: the font taken afresh.
+        textout_free_FontBitmap();
+        ASSERT_TRUE(textout_create_font_table(false));
+        int again = 0;
+        textout_getFont_width(240, printed, again, start);
+        EXPECT_EQ(again, c.expected);
+        textout_forget_measured_lines();
     }
 }
 
