@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
-#include <QWindow>
 
 namespace
 {
@@ -39,10 +38,13 @@ constexpr qint64 kOnScreenWaitMs = 2000;
 // Lets the window system's events run until it shows `window`: until then a repaint draws
 // nothing, and the window would stand as an empty frame until the job next lets events run, on
 // a busy machine for seconds. No user input runs meanwhile, so that the wait may run inside a
-// round of the job's events too (the show delay's timer fires in one).
+// round of the job's events too (the show delay's timer fires in one). The widget counts as
+// shown once Qt marks it mapped, which a hide undoes at once: its native window still reports
+// itself exposed after a hide, until the window system's word of the hide is handled, and a
+// window shown again right after a hide (the next job's) would be painted too early.
 void waitUntilOnScreen(QWidget& window)
 {
-    const auto onScreen = [&window] { return window.windowHandle() && window.windowHandle()->isExposed(); };
+    const auto onScreen = [&window] { return window.testAttribute(Qt::WA_Mapped); };
     QElapsedTimer waited;
     waited.start();
     for (qint64 left = kOnScreenWaitMs; !onScreen() && left > 0; left = kOnScreenWaitMs - waited.elapsed()) {

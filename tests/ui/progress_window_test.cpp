@@ -294,7 +294,8 @@ private:
 
 // The window a job shows is painted, its bars with it, before the job goes on with its work:
 // left to the job's next round of events, it would stand as an empty frame, on a busy machine
-// for seconds. Also when the show delay's timer fires inside a round of the job's events.
+// for seconds. Also when the show delay's timer fires inside a round of the job's events, and
+// when the window shows again right after it went.
 TEST_F(ProgressWindowTest, AShownWindowIsPaintedBeforeTheJobGoesOn)
 {
     struct Case {
@@ -317,6 +318,9 @@ TEST_F(ProgressWindowTest, AShownWindowIsPaintedBeforeTheJobGoesOn)
                     waitForPendingEvents(20);
                 EXPECT_FALSE(w().isTimerRunning());
             } },
+        // Right after the window of the case before went, before the window system's word of
+        // that hide has been handled.
+        { "shown at once again", [](qint64&) { w().visaFormDirekt(); } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
