@@ -1,10 +1,12 @@
 // Undo and redo over random edit sequences on the example's main circuit page: each sequence of
 // edits goes through the entry points the user's clicks, commands and dialogs reach (placing,
-// drawing, moving, turning, duplicating, erasing, pasting, property dialogs confirmed with OK);
-// each single undo must give back the store as it was before its step, row for row and field for
-// field, each single redo the store as it was after it, and so undoing every step the store as it
-// was before the sequence and redoing every step the store as it was after: an object brought
-// back stands in the rows it had, and what names those rows names them by the same numbers.
+// drawing, moving, turning, duplicating, erasing, pasting, a macro file inserted, wire names and
+// wire specifications placed on wires, property dialogs confirmed with OK); each single undo must
+// give back the store and the project settings record as they were before its step, row for row
+// and field for field, each single redo as they were after it, and so undoing every step the
+// state before the sequence and redoing every step the state after; an edit made after some
+// steps were undone ends their redo and undoes and redoes as any other. An object brought back
+// stands in the rows it had, and what names those rows names them by the same numbers.
 // Sequences are seeded; a failure names the seed, the edits and the first field that differs.
 #include "analysis/circuit_page_analysis.h"
 #include "editor/black_box_connection_model.h"
@@ -19,13 +21,17 @@
 #include "editor/object_popups.h"
 #include "editor/object_variants.h"
 #include "editor/page_pictures.h"
+#include "editor/paste_source.h"
 #include "editor/property_dialog_view.h"
 #include "editor/selection.h"
+#include "editor/selection_copy.h"
 #include "editor/text_properties.h"
 #include "editor/tool_setters.h"
 #include "editor/undo_steps.h"
 #include "editor/wire_edit_spec_model.h"
+#include "formats/copy_record_files.h"
 #include "formats/library/symbib_slot.h"
+#include "formats/project_settings_block.h"
 #include "make_example/example_project.h"
 #include "model/circuit_analysis_service.h"
 #include "model/column_store.h"
@@ -34,8 +40,11 @@
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/store_rows.h"
 #include "model/undo_list.h"
+#include "platform/byte_stream.h"
 #include "render/drawing_surface.h"
 #include "render/output_modes.h"
 #include "render/page_frame.h"
@@ -48,8 +57,11 @@
 #include "support/store_difference.h"
 #include "symbol_dialog_fixture.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QtGlobal>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -87,6 +99,51 @@ std::string firstDifference(const ProjectColumnStore& want, const ProjectColumnS
 {
     return firstStoreDifference(want, got, meaningless);
 }
+
+// Whether the two stores hold the same rows in every column, inactive rows included: the
+// quick test before the field by field comparison.
+bool sameStores(const ProjectColumnStore& a, const ProjectColumnStore& b)
+{
+    for (const StoreFamily family : allStoreFamilies()) {
+        const columnTable& x = a.table(family);
+        const columnTable& y = b.table(family);
+        if (x.rowCount() != y.rowCount())
+            return false;
+        for (int c = 0; c < x.columnCount(); ++c)
+            if (x.column(c).kind == ColumnKind::Text ? !(x.texts(c) == y.texts(c)) : x.ints(c) != y.ints(c))
+                return false;
+    }
+    return true;
+}
+
+// The project settings record as the project file holds it.
+QByteArray projectSettingsBytes()
+{
+    ByteWriter out;
+    write_project_settings_block(out, doc().projectSetting);
+    return out.take();
+}
+
+// What undo and redo must give back: the store and the project settings record.
+struct ProjectRecords {
+    ProjectColumnStore store;
+    QByteArray settings;
+
+    static ProjectRecords current() { return { doc().store, projectSettingsBytes() }; }
+    // The first difference of the open project from these records; empty when there is none.
+    std::string differenceFromOpen() const
+    {
+        const QByteArray got = projectSettingsBytes();
+        if (sameStores(store, doc().store) && got == settings)
+            return {};
+        if (std::string d = firstDifference(store, doc().store); !d.empty())
+            return d;
+        qsizetype at = 0;
+        while (at < got.size() && at < settings.size() && got[at] == settings[at])
+            ++at;
+        return "the project settings record differs from byte " + std::to_string(at);
+    }
+};
 
 // The property dialogs as a user who changes something and confirms: a text gets a longer
 // text and another height, a graphic element moves 5 mm to the right, a picture shows the
@@ -130,13 +187,16 @@ enum class Edit {
     TextProperties,
     GraphicProperties,
     PictureProperties,
+    PlaceWireName,
+    PlaceWireSpec,
+    InsertMacro,
     kCount
 };
 
 constexpr const char* kEditNames[] = { "place symbol", "draw wire", "draw black box", "draw graphic",
     "place text", "place picture", "move object", "move window", "rotate", "duplicate", "erase object",
     "erase window", "copy and paste", "symbol properties", "text properties", "graphic properties",
-    "picture properties" };
+    "picture properties", "place wire name", "place wire specification", "insert macro" };
 
 bool isGraphicElement(int typ)
 {
@@ -237,6 +297,20 @@ protected:
                     m_symbols.push_back(bib);
             }
         ASSERT_FALSE(m_symbols.empty());
+        // A macro file of the page's top left part, which the macro insert pastes.
+        m_macro = m_fixture.root() + QStringLiteral("/circuit.qlm");
+        ASSERT_TRUE(create_macro_file(m_macro, macroFileHeader {}));
+        clear_selection();
+        RenderState& r = renderState();
+        const QPoint a = world_to_device_point(300000, 300000);
+        const QPoint b = world_to_device_point(1500000, 1200000);
+        r.hitTestX1 = a.x();
+        r.hitTestY1 = a.y();
+        r.hitTestX2 = b.x();
+        r.hitTestY2 = b.y();
+        select_window_inside(false);
+        ASSERT_TRUE(copy_selection(true, true, CopyDestination::File, m_macro));
+        clear_selection();
         // Empty copy buffers, whatever an earlier test copied: a paste takes only what the
         // sequence itself copied.
         copyRecordTables() = CopyRecordTables();
@@ -268,17 +342,17 @@ protected:
         oppnaSidaIgen(true);
         m_random.seed(seed);
         m_log.clear();
-        const ProjectColumnStore before = doc().store;
-        // The store after each step, by the step's number (0: before the first): each single
-        // undo must give back the store of the step it leaves current, each single redo the
-        // store of the step it makes current.
-        std::map<qint32, ProjectColumnStore> stores { { currentStep(), before } };
+        const ProjectRecords before = ProjectRecords::current();
+        // The records after each step, by the step's number (0: before the first): each single
+        // undo must give back the records of the step it leaves current, each single redo those
+        // of the step it makes current.
+        std::map<qint32, ProjectRecords> states { { currentStep(), before } };
         for (int k = 0; k < length; ++k) {
             runEdit(Edit(pick(int(Edit::kCount))));
-            stores[currentStep()] = doc().store;
+            states[currentStep()] = ProjectRecords::current();
         }
-        const ProjectColumnStore after = doc().store;
-        m_edited = after;
+        const ProjectRecords after = ProjectRecords::current();
+        m_edited = after.store;
         const auto failure = [&](const std::string& stage, const std::string& difference) {
             std::string out = "seed " + std::to_string(seed) + ": " + stage + ": " + difference + "\nedits:";
             for (const std::string& line : m_log)
@@ -287,35 +361,56 @@ protected:
         };
         std::string stage;
         std::string difference;
-        // After each single undo or redo: the store of the step now current.
+        // After each single undo or redo: the records of the step now current.
         const auto sameAsStep = [&](const char* command) {
             const qint32 step = currentStep();
-            const auto known = stores.find(step);
-            if (known == stores.end() || sameStores(known->second, doc().store))
+            const auto known = states.find(step);
+            if (known == states.end())
                 return true;
-            difference = firstDifference(known->second, doc().store);
+            difference = known->second.differenceFromOpen();
             stage = std::string(command) + " to step " + std::to_string(step);
             return difference.empty();
         };
-        const int undone = walk(
-            &menu_undo, [](const copyRecord_Memory& h) { return h.y1 >= 1; },
-            [&] { return sameAsStep("undo"); });
+        const auto canUndo = [](const copyRecord_Memory& h) { return h.y1 >= 1; };
+        const auto canRedo = [](const copyRecord_Memory& h) { return h.x2 >= 1; };
+        const int undone = walk(&menu_undo, canUndo, [&] { return sameAsStep("undo"); });
         if (!difference.empty())
             return failure(stage, difference);
-        if (const std::string d = firstDifference(before, doc().store); !d.empty())
+        if (const std::string d = before.differenceFromOpen(); !d.empty())
             return failure("after undoing every step", d);
-        const int redone = walk(
-            &menu_redo, [](const copyRecord_Memory& h) { return h.x2 >= 1; },
-            [&] { return sameAsStep("redo"); });
+        const int redone = walk(&menu_redo, canRedo, [&] { return sameAsStep("redo"); });
         if (!difference.empty())
             return failure(stage, difference);
         if (redone != undone)
             return failure("redo", std::to_string(redone) + " steps redone of " + std::to_string(undone));
-        if (const std::string d = firstDifference(after, doc().store); !d.empty())
+        if (const std::string d = after.differenceFromOpen(); !d.empty())
             return failure("after redoing every step", d);
-        walk(&menu_undo, [](const copyRecord_Memory& h) { return h.y1 >= 1; });
-        if (const std::string d = firstDifference(before, doc().store); !d.empty())
+        walk(&menu_undo, canUndo);
+        if (const std::string d = before.differenceFromOpen(); !d.empty())
             return failure("after undoing every redone step", d);
+        // Redo of some of the steps and a new edit there: the steps still undone are gone, and
+        // the new step undoes to the records it started from and redoes to its own.
+        if (undone == 0)
+            return {};
+        walk(
+            &menu_redo, canRedo, [&] { return sameAsStep("redo"); }, pick(undone + 1));
+        if (!difference.empty())
+            return failure(stage, difference);
+        const qint32 from = currentStep();
+        const ProjectRecords there = ProjectRecords::current();
+        runEdit(Edit(pick(int(Edit::kCount))));
+        if (currentStep() == from)
+            return {};
+        const ProjectRecords edited = ProjectRecords::current();
+        copyRecord_Memory header;
+        if (get_undoRecord(0, header) && canRedo(header))
+            return failure("a new edit after undo", "the undone steps can still be redone");
+        walk(&menu_undo, canUndo, {}, 1);
+        if (const std::string d = there.differenceFromOpen(); !d.empty())
+            return failure("undo of a new edit after undo", d);
+        walk(&menu_redo, canRedo, {}, 1);
+        if (const std::string d = edited.differenceFromOpen(); !d.empty())
+            return failure("redo of a new edit after undo", d);
         return {};
     }
 
@@ -324,12 +419,13 @@ protected:
     const ProjectColumnStore& edited() const { return m_edited; }
 
 private:
-    // Runs the command while the header says it can and `afterRun` (called after each run) goes
-    // on: the number of runs.
-    template <class Can> int walk(void (*command)(), Can can, const std::function<bool()>& afterRun = {})
+    // Runs the command while the header says it can, `afterRun` (called after each run) goes on
+    // and fewer than `most` runs were made: the number of runs.
+    template <class Can>
+    int walk(void (*command)(), Can can, const std::function<bool()>& afterRun = {}, int most = 1000)
     {
         int runs = 0;
-        for (copyRecord_Memory header; get_undoRecord(0, header) && can(header) && runs < 1000;) {
+        for (copyRecord_Memory header; get_undoRecord(0, header) && can(header) && runs < most;) {
             set_undo_captions();
             command();
             ++runs;
@@ -347,24 +443,35 @@ private:
         return header.y1;
     }
 
-    // Whether the two stores hold the same rows in every column, inactive rows included: the
-    // quick test before the field by field comparison.
-    static bool sameStores(const ProjectColumnStore& a, const ProjectColumnStore& b)
-    {
-        for (const StoreFamily family : allStoreFamilies()) {
-            const columnTable& x = a.table(family);
-            const columnTable& y = b.table(family);
-            if (x.rowCount() != y.rowCount())
-                return false;
-            for (int c = 0; c < x.columnCount(); ++c)
-                if (x.column(c).kind == ColumnKind::Text ? !(x.texts(c) == y.texts(c))
-                                                         : x.ints(c) != y.ints(c))
-                    return false;
-        }
-        return true;
-    }
-
     int pick(int n) { return n <= 1 ? 0 : int(m_random() % unsigned(n)); }
+
+    // A point on the 5 mm grid on one of the open page's connection lines; none when the page
+    // has none.
+    std::optional<QPoint> wirePoint()
+    {
+        std::vector<pageConnection> lines;
+        for (int row = 1; row < familyRowCount<pageConnection>(); ++row) {
+            const pageConnection c = get_pageConnection(row);
+            if (c.aktiv && c.page_Ref == doc().pageSetting.ref_nuSida && (c.typ == 53 || c.typ == 54))
+                lines.push_back(c);
+        }
+        if (lines.empty())
+            return std::nullopt;
+        const pageConnection& c = lines[size_t(pick(int(lines.size())))];
+        const int dx = c.value1 - c.x1;
+        const int dy = c.value2 - c.y1;
+        const int k = pick(std::max(std::abs(dx), std::abs(dy)) / 50000 + 1);
+        return QPoint(c.x1
+                + (dx > 0          ? 1
+                          : dx < 0 ? -1
+                                   : 0)
+                    * 50000 * k,
+            c.y1
+                + (dy > 0          ? 1
+                          : dy < 0 ? -1
+                                   : 0)
+                    * 50000 * k);
+    }
 
     // A point of the page's drawing area on a 5 mm grid.
     QPoint point() { return { 300000 + 50000 * pick(70), 300000 + 50000 * pick(44) }; }
@@ -564,6 +671,27 @@ private:
             line += " entry " + std::to_string(entry);
             break;
         }
+        case Edit::PlaceWireName:
+        case Edit::PlaceWireSpec: {
+            const std::optional<QPoint> at = wirePoint();
+            if (!at)
+                return m_log.push_back(line + ": no wire");
+            if (edit == Edit::PlaceWireName)
+                insert_wirename();
+            else
+                insert_wireSpec();
+            click(*at);
+            line += " at " + text(*at);
+            break;
+        }
+        case Edit::InsertMacro: {
+            const QPoint at = point();
+            paste_from_source(PasteSource::MacroFile, m_macro, 0);
+            if (s.toolMode == 21)
+                click(at);
+            line += " at " + text(at);
+            break;
+        }
         case Edit::kCount:
             break;
         }
@@ -585,6 +713,7 @@ private:
     PropertyDialogView* m_propertyDialogsBefore = nullptr;
     ProgramSnapshot m_start;
     std::vector<qint32> m_symbols;
+    QString m_macro;
     std::mt19937 m_random;
     std::vector<std::string> m_log;
     ProjectColumnStore m_edited;
@@ -709,12 +838,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomUndoSequences, ::testing::ValuesIn(sequenc
 // of the page another kind or a cable part other wire ends that the paste's step did not record.
 TEST_F(UndoSequencesTest, EditsThatOnceDifferedAfterUndoOrRedo)
 {
-    const std::pair<unsigned, int> sequences[]
-        = { { 13, 1 }, { 41, 1 }, { 43, 1 }, { 100, 1 }, { 173, 6 }, { 19, 6 }, { 258, 6 }, { 734, 6 },
-              { 4184, 6 }, { 1245, 6 }, { 1723, 6 }, { 3614, 12 }, { 7740, 6 }, { 17140, 6 }, { 5983, 6 },
-              { 5517, 14 }, { 8495, 12 }, { 7970, 18 }, { 16267, 20 }, { 15981, 21 }, { 33, 6 }, { 462, 6 },
-              { 1577, 6 }, { 4495, 6 }, { 76, 12 }, { 6517, 6 }, { 18888, 24 }, { 858, 84 }, { 1683, 48 }, { 660, 67 },
-              { 18182, 12 } };
+    const std::pair<unsigned, int> sequences[] = { { 13, 1 }, { 41, 1 }, { 43, 1 }, { 100, 1 }, { 173, 6 },
+        { 19, 6 }, { 258, 6 }, { 734, 6 }, { 4184, 6 }, { 1245, 6 }, { 1723, 6 }, { 3614, 12 }, { 7740, 6 },
+        { 17140, 6 }, { 5983, 6 }, { 5517, 14 }, { 8495, 12 }, { 7970, 18 }, { 16267, 20 }, { 15981, 21 },
+        { 33, 6 }, { 462, 6 }, { 1577, 6 }, { 4495, 6 }, { 76, 12 }, { 6517, 6 }, { 18888, 24 }, { 858, 84 },
+        { 1683, 48 }, { 660, 67 }, { 18182, 12 } };
     for (const auto& [seed, length] : sequences) {
         const std::string failure = runSequence(seed, length);
         EXPECT_TRUE(failure.empty()) << failure;
