@@ -59,6 +59,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QUuid>
 #include <QtGlobal>
 #include <algorithm>
 #include <cstdlib>
@@ -100,6 +101,31 @@ std::string firstDifference(const ProjectColumnStore& want, const ProjectColumnS
     return firstStoreDifference(want, got, meaningless);
 }
 
+// The store with each GUID of its rows in use named by the order in which it first appears
+// (family by family, row by row, column by column). A new object draws its GUID at random, so
+// the same edits made twice give it another one; what counts is which rows share one.
+ProjectColumnStore guidsByRole(ProjectColumnStore store)
+{
+    std::map<QString, QString> names;
+    for (const StoreFamily family : allStoreFamilies()) {
+        columnTable& t = store.table(family);
+        for (int c = 0; c < t.columnCount(); ++c) {
+            if (t.column(c).kind != ColumnKind::Text || !t.texts(c).hasStorage())
+                continue;
+            TextColumn& column = t.texts(c);
+            for (int row = 1; row < t.rowCount(); ++row) {
+                const QString text = column[size_t(row)];
+                if (!t.isActiveRecord(row) || text.size() != 38 || !text.startsWith(QLatin1Char('{'))
+                    || QUuid::fromString(text).isNull())
+                    continue;
+                const QString name = QStringLiteral("guid %1").arg(names.size() + 1);
+                column.set(size_t(row), names.try_emplace(text, name).first->second);
+            }
+        }
+    }
+    return store;
+}
+
 // Whether the two stores hold the same rows in every column, inactive rows included: the
 // quick test before the field by field comparison.
 bool sameStores(const ProjectColumnStore& a, const ProjectColumnStore& b)
@@ -136,8 +162,11 @@ struct ProjectRecords {
         const QByteArray got = projectSettingsBytes();
         if (sameStores(store, doc().store) && got == settings)
             return {};
+        // The stores may differ where nothing counts: the counters of row 0, rows not in use.
         if (std::string d = firstDifference(store, doc().store); !d.empty())
             return d;
+        if (got == settings)
+            return {};
         qsizetype at = 0;
         while (at < got.size() && at < settings.size() && got[at] == settings[at])
             ++at;
@@ -851,7 +880,8 @@ TEST_F(UndoSequencesTest, EditsThatOnceDifferedAfterUndoOrRedo)
 
 // A sequence makes the same edits with the same result whatever sequences ran before it in the
 // same run: its paste takes nothing that an earlier sequence copied, its dialogs show nothing
-// that an earlier one entered.
+// that an earlier one entered. The GUIDs its new objects draw are compared by the rows that
+// hold them.
 TEST_F(UndoSequencesTest, ASequenceDoesTheSameWhateverRanBeforeIt)
 {
     struct Case {
@@ -867,6 +897,6 @@ TEST_F(UndoSequencesTest, ASequenceDoesTheSameWhateverRanBeforeIt)
         runSequence(c.before, 6);
         runSequence(c.seed, 6);
         EXPECT_EQ(edits(), alone);
-        EXPECT_EQ(firstDifference(aloneStore, edited()), "");
+        EXPECT_EQ(firstDifference(guidsByRole(aloneStore), guidsByRole(edited())), "");
     }
 }
