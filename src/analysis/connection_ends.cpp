@@ -164,15 +164,18 @@ void addBlackBoxConnection(const pageConnection& c, int row, bool log)
     int slot = symbolGraphicsCache_find(c.value1, c.value2);
     if (slot == 0)
         slot = symbolGraphicsCache_load(c.value1, c.value2, 0);
-    // 2. The black box around the point is written back when it changed.
+    // 2. The black box around the point is written back when it changed. Outside every box the
+    // point meets no end, so the partner it had in a box goes with the box.
     LogicColumns logic;
     const int logicRow = c.logicStart;
     const QString name = logic.exists(logicRow) ? get_pageLogic(logicRow).text : QString();
     const qint32 box = find_blackBox_at_point(c.x1, c.y1);
     qint32 inBox = logic.info_RefID(logicRow);
-    if (logic.exists(logicRow) && box != inBox) {
+    if (logic.exists(logicRow) && (box != inBox || (box == 0 && logic.connectionRef(logicRow) != 0))) {
         pageLogic l = get_pageLogic(logicRow);
         l.info_RefID = box;
+        if (box == 0)
+            l.connectionRef = 0;
         put_pageLogic(logicRow, l);
         inBox = box;
     }
