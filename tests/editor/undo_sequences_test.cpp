@@ -1,12 +1,14 @@
-// Undo and redo over random edit sequences on the example's main circuit page: each sequence of
-// edits goes through the entry points the user's clicks, commands and dialogs reach (placing,
-// drawing, moving, turning, duplicating, erasing, pasting, a macro file inserted, wire names and
-// wire specifications placed on wires, property dialogs confirmed with OK); each single undo must
-// give back the store and the project settings record as they were before its step, row for row
-// and field for field, each single redo as they were after it, and so undoing every step the
-// state before the sequence and redoing every step the state after; an edit made after some
-// steps were undone ends their redo and undoes and redoes as any other. An object brought back
-// stands in the rows it had, and what names those rows names them by the same numbers.
+// Undo and redo over random edit sequences on the example's circuit pages, from its main one:
+// each sequence of edits goes through the entry points the user's clicks, commands and dialogs
+// reach (placing, drawing, moving, turning, duplicating, erasing, pasting, a cut pasted on
+// another page, a macro file inserted, wire names and wire specifications placed on wires,
+// property dialogs confirmed with OK, another page opened, which starts the undo list afresh);
+// each single undo must give back the store and the project settings record as they were before
+// its step, row for row and field for field, each single redo as they were after it, and so
+// undoing every step the state before the sequence (or since the page opened) and redoing every
+// step the state after; an edit made after some steps were undone ends their redo and undoes and
+// redoes as any other. An object brought back stands in the rows it had, and what names those
+// rows names them by the same numbers.
 // Sequences are seeded; a failure names the seed, the edits and the first field that differs.
 #include "analysis/circuit_page_analysis.h"
 #include "editor/black_box_connection_model.h"
@@ -548,7 +550,8 @@ private:
             return row;
         copyRecord_Memory header;
         if (get_undoRecord(0, header) && (header.y1 >= 1 || header.x2 >= 1))
-            m_openProblem = "page row " + std::to_string(row) + " offers the steps of row " + std::to_string(open);
+            m_openProblem
+                = "page row " + std::to_string(row) + " offers the steps of row " + std::to_string(open);
         m_opened.emplace(currentStep(), ProjectRecords::current());
         return row;
     }
