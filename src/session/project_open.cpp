@@ -495,6 +495,8 @@ bool open_projekt(const QString& projectFolder, const QString& projectName, bool
 {
     (void)isNew;
     const StartupPhaseScope phase(StartupPhase::ProjectRead);
+    // The project closed below, or just before this open, freed memory this one fills again.
+    const FreedMemoryKept keep;
     // Copies: a new project is opened by its own nuBibliotek and nuProjekt, which the close
     // below lets the window clear.
     const QString folder = projectFolder;

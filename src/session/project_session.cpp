@@ -99,6 +99,21 @@ bool copyPictures(const QString& sourceFolder, const QString& targetFolder)
     return true;
 }
 
+// The opens in progress (FreedMemoryKept), and whether a close's freed memory waits for the
+// last of them to end before it is given back.
+int freedMemoryKeepers = 0;
+bool freedMemoryWaiting = false;
+
+void giveBackUnlessKept()
+{
+    if (freedMemoryKeepers > 0) {
+        freedMemoryWaiting = true;
+        return;
+    }
+    freedMemoryWaiting = false;
+    giveBackFreedMemory();
+}
+
 } // namespace
 
 QString find_linked_project_folder(const QString& folder, bool atAnyDepth)
@@ -247,11 +262,25 @@ void close_document()
     // What the project held is freed now, the rows of its lists with it; the system gets it
     // back, not only the next project.
     release_lista_tables();
-    // It gets it once the command that closed has returned: an open in the same command
-    // (another project, or this one again) fills the freed memory again instead of mapping it
-    // afresh page by page, a page fault for every 4 KiB it reads.
+    // It gets it once the command that closed has returned, and not while an open runs: an
+    // open (another project, or this one again) fills the freed memory again instead of mapping
+    // it afresh page by page, a page fault for every 4 KiB it reads, and gives back the rest
+    // at its end.
     if (somethingOpen && QCoreApplication::instance())
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { giveBackFreedMemory(); });
+        QTimer::singleShot(0, QCoreApplication::instance(), giveBackUnlessKept);
     else if (somethingOpen)
+        giveBackUnlessKept();
+}
+
+FreedMemoryKept::FreedMemoryKept()
+{
+    ++freedMemoryKeepers;
+}
+
+FreedMemoryKept::~FreedMemoryKept()
+{
+    if (--freedMemoryKeepers == 0 && freedMemoryWaiting) {
+        freedMemoryWaiting = false;
         giveBackFreedMemory();
+    }
 }

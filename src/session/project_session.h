@@ -68,3 +68,14 @@ bool projekt_ask_save_changes(bool ask);
 // Closes the open project and the library open for editing: no project open afterwards, its
 // lock removed, the modified state cleared. Neither saves nor asks.
 void close_document();
+// While one lives (an open in progress), the memory a close freed stays with the program: the
+// open fills it again instead of mapping fresh memory page by page, and what it leaves free is
+// given back to the system when the last one ends.
+class FreedMemoryKept
+{
+public:
+    FreedMemoryKept();
+    ~FreedMemoryKept();
+    FreedMemoryKept(const FreedMemoryKept&) = delete;
+    FreedMemoryKept& operator=(const FreedMemoryKept&) = delete;
+};
