@@ -1,12 +1,17 @@
 // The library properties dialog's logic and the in-place rewrite of the library header.
 #include "session/symbib_library_settings.h"
 
+#include "formats/library/symbib_lookups.h"
+#include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_object_reader.h"
 #include "model/error_service.h"
 #include "model/project_settings.h"
 #include "model/translation_slots.h"
 
+#include <QDateTime>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -24,6 +29,44 @@ void showError(int nr, const QString& text1 = {})
 qint32 toWorld(double millimetres)
 {
     return qint32(std::lround(millimetres * 10000));
+}
+
+bool isCurrency(qint32 id)
+{
+    return id >= 2 && symbibSlot(kLibrary).hasEntry(id)
+        && symbib_get_symbolBib(kLibrary, id).typ == symbibTyp_currency;
+}
+
+// A currency's rate is the amount in the default currency that equals its own amount. When
+// another currency becomes the default, every rate is divided by the new default's old rate, so
+// that a price keeps its value and the new default counts 1:1. The old default counts 1:1 before
+// the change, whatever it stored.
+void rebaseCurrencies(qint32 oldDefault, qint32 newDefault)
+{
+    const double base = valuta_get_rate(kLibrary, newDefault);
+    if (!(base > 0) || !std::isfinite(base))
+        return;
+    constexpr double kLargest = std::numeric_limits<qint32>::max();
+    const QDateTime now = QDateTime::currentDateTime();
+    for (qint32 id = 2; id < symbibSlot(kLibrary).entryCount(); ++id) {
+        symbibObjectRecord record;
+        if (symbibSlot(kLibrary).index[size_t(id)].typ != symbibTyp_currency
+            || !symbib_object_load(kLibrary, symbibTyp_currency, id, record))
+            continue;
+        const double rate = (id == oldDefault ? 1.0 : valuta_get_rate(kLibrary, id)) / base;
+        double amount = record.values[currencyField::amount] > 0 ? record.values[currencyField::amount] : 10000.0;
+        if (amount * rate > kLargest)
+            amount = std::max(1.0, std::floor(kLargest / rate));
+        const qint32 ownAmount = qint32(amount);
+        const qint32 defaultAmount
+            = id == newDefault ? ownAmount : qint32(std::clamp(std::round(amount * rate), 1.0, kLargest));
+        if (ownAmount == record.values[currencyField::amount]
+            && defaultAmount == record.values[currencyField::defaultAmount])
+            continue;
+        record.values[currencyField::amount] = ownAmount;
+        record.values[currencyField::defaultAmount] = defaultAmount;
+        symbib_object_store(kLibrary, id, record, true, now);
+    }
 }
 
 } // namespace
@@ -135,8 +178,11 @@ bool symbib_read_library_settings(symBibPropDialog& d)
 
 bool symbib_store_library_settings(const symBibPropDialog& d)
 {
+    const qint32 oldCurrency = symbibSlot(1).index[0].start_E1[size_t(symBibProp_references[0].start_E1Entry)];
     if (!symbib_replace_slot_header(1, symBibProp_header(d)))
         return false;
+    if (d.references[0] != oldCurrency && isCurrency(d.references[0]))
+        rebaseCurrencies(oldCurrency, d.references[0]);
     symbib_slot& slot = symbibSlot(1);
     for (size_t k = 0; k < symBibProp_references.size(); ++k)
         slot.index[0].start_E1[size_t(symBibProp_references[k].start_E1Entry)] = d.references[k];

@@ -78,6 +78,7 @@ symbibHeaderObject symBibProp_header(const symBibPropDialog& d);
 bool symbib_read_library_settings(symBibPropDialog& d);
 // Writes the dialog's results into the library open for editing: the references into index
 // record 0, the header object in place of the old one (every later block position moves by the
-// change of its length), and the slot's line types and languages. False when the old header
+// change of its length), and the slot's line types and languages. A new default currency
+// re-bases every currency's rate on it, so that prices keep their value. False when the old header
 // does not read; nothing is changed then.
 bool symbib_store_library_settings(const symBibPropDialog& d);

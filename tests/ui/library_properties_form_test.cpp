@@ -3,7 +3,10 @@
 #include "editor/symbol_editor_open.h"
 #include "formats/library/symbib_header_object.h"
 #include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_lookups.h"
+#include "formats/library/symbib_search_lists.h"
 #include "formats/library_fixture.h"
+#include "formats/library_objects_fixture.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -13,6 +16,7 @@
 #include "support/shipped_language.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_properties_form.h"
+#include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 #include "ui/projectsetup/translation_languages.h"
 #include "ui/ui_text_table.h"
@@ -27,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -205,6 +210,64 @@ TEST_F(LibraryPropertiesForm, TheSettingsCommandRewritesTheHeaderOrChangesNothin
     EXPECT_EQ(symbibLang[1][3], 2);
     for (int id = 2; id <= 7; ++id)
         EXPECT_GT(symbib_get_symbolBib(1, id).typ, 0) << id;
+}
+
+// The rates were entered against the first default currency; when another becomes the default,
+// they are re-based on it, so that a price keeps its value: a cable type priced 100.00 in the new
+// default shows 100.00, not 100.00 times its old rate.
+TEST_F(LibraryPropertiesForm, ANewDefaultCurrencyKeepsEveryPriceItsValue)
+{
+    {
+        ScopedModalHandler accept([](QDialog& dialog) {
+            auto& form = dynamic_cast<TsymBibProp&>(dialog);
+            form.okClick();
+            return form.result();
+        });
+        menu_new_symBibClick();
+    }
+    const qint32 euro = symbib_get_default_valuta(1);
+    ASSERT_GT(euro, 0);
+    const qint32 krona = addCurrency(1, QStringLiteral("SEK"), 10000, 900); // 1 SEK = 0.09 EUR
+    const qint32 dollar = addCurrency(1, QStringLiteral("USD"), 20000, 18000); // 2 USD = 1.80 EUR
+    cableRowRecord row = cableRow(1, 3, true, false, 150, 0);
+    row.c8_value = 1; // pack
+    row.c10_x100 = 10000; // 100.00 SEK
+    symbibObjectExtras extras;
+    extras.cableRows = { row };
+    addTypeObject(1, symbibTyp_cableType, QStringLiteral("KABEL"), 0, 0, krona, extras);
+    // A cable type priced in the default currency after the change.
+    const auto shownPrice = [] {
+        searchSymbib_invalidate_lists();
+        searchSymbib_fill_lists(9, true, false);
+        for (const SymbibSearchEntry& e : symbib_search_lists().entries)
+            if (e.columns[1] == QStringLiteral("KABEL"))
+                return e.columns[10];
+        return QString();
+    };
+    ASSERT_EQ(shownPrice(), QStringLiteral("9.00 ") + symbib_get_symbolBib(1, euro).symbolNamn);
+
+    ScopedModalHandler makeKronaTheDefault([&](QDialog& dialog) {
+        if (auto* search = qobject_cast<TsearchSymbib*>(&dialog)) {
+            const std::vector<int>& rows = search->model().rows();
+            for (int r = 0; r < int(rows.size()); ++r)
+                if (symbib_search_lists().entries[size_t(rows[size_t(r)])].columns[1] == QStringLiteral("SEK"))
+                    search->dataGrid()->selectRow(r);
+            search->okClick();
+            return search->result();
+        }
+        auto& form = dynamic_cast<TsymBibProp&>(dialog);
+        form.referenceClick(0);
+        form.okClick();
+        return form.result();
+    });
+    mnu_bibInst();
+
+    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.value(0);
+    ASSERT_EQ(symbib_get_default_valuta(1), krona);
+    EXPECT_EQ(valuta_get_rate(1, krona), 1.0);
+    EXPECT_NEAR(valuta_get_rate(1, euro), 1 / 0.09, 1e-4);
+    EXPECT_NEAR(valuta_get_rate(1, dollar), 0.9 / 0.09, 1e-4);
+    EXPECT_EQ(shownPrice(), QStringLiteral("100.00 SEK"));
 }
 
 // In Swedish an object's caption names its noun in lower case, and a neuter noun takes "Nytt":

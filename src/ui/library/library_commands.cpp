@@ -74,6 +74,7 @@ void mnu_bibInst()
     symBibPropDialog dialog;
     if (symbib_read_library_settings(dialog)) {
         const QString oldFont = dialog.fontEdit;
+        const qint32 oldCurrency = dialog.references[0];
         TsymBibProp& form = symBibProp();
         form.symbib_prop_set_mode(1);
         form.helpContext = kLibrarySettingsHelp;
@@ -89,6 +90,12 @@ void mnu_bibInst()
                     == 0) {
                     symbib_set_useTranslation(0);
                     searchSymbib_reset_lists();
+                }
+                // Prices shown converted and the default currency's name kept beside the cable
+                // and wire types follow the new default.
+                if (dialog.references[0] != oldCurrency) {
+                    symbib_reset_caches();
+                    searchSymbib_invalidate_lists();
                 }
                 update_statusBar(true);
                 update_ui_for_open_document();
