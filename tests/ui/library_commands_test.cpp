@@ -9,6 +9,7 @@
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot_access.h"
 #include "formats/library_fixture.h"
+#include "formats/library_objects_fixture.h"
 #include "model/copy_buffer_a.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -17,12 +18,14 @@
 #include "render/library_tree.h"
 #include "render/output_modes.h"
 #include "render/page_view.h"
+#include "render/status_panels.h"
 #include "render/text_drawing.h"
 #include "render/transforms.h"
 #include "session/session_services.h"
 #include "session/symbib_library_edit.h"
 #include "session/symbib_session.h"
 #include "support/print_project.h"
+#include "support/shipped_language.h"
 #include "support/shown_numbers.h"
 #include "support/symbol_editor_fixture.h"
 #include "support/wait_for.h"
@@ -40,11 +43,13 @@
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/main_form_popups.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/menu_commands.h"
 #include "ui/shell/session_services_ui.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -116,6 +121,47 @@ TEST_F(LibraryCommands, AStoredObjectMarksTheLibraryChanged)
     std::vector<symbolFil> stored;
     ASSERT_TRUE(symbib_read_variant(1, relay, 1, stored));
     EXPECT_EQ(stored.size(), 3u); // the symbol's own element, its designation and the graphic
+}
+
+// Storing the object open in the editor, by its own command or by saving the library, says so in
+// the status bar.
+TEST_F(LibraryCommands, StoringTheOpenObjectSaysSoInTheStatusBar)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    openSymbibPath = folder.filePath(QStringLiteral("editing.qld"));
+    // The save wants the library's default units.
+    const qint32 metre = addUnit(1, QStringLiteral("m"), QStringLiteral("metre"));
+    symbibSlot(1).index[0].start_E1[2] = symbibSlot(1).index[0].start_E1[4] = metre;
+    languageFilePath = shippedLanguageFile();
+    programSettings().languageIndex = 2;
+    ASSERT_TRUE(lang_test_file(languageFilePath));
+    const QString note = QStringLiteral("RELAY stored in the library %1.").arg(QDir::toNativeSeparators(openSymbibPath));
+    const std::pair<const char*, void (*)()> commands[] = {
+        { "store the object", symbib_store_symbol_command },
+        { "save", menu_sparaClick },
+    };
+    {
+        ScopedModalHandler choose([](QDialog& dialog) {
+            dynamic_cast<QInputDialog&>(dialog).setTextValue(QStringLiteral("RELAY"));
+            return int(QDialog::Accepted);
+        });
+        symbib_open_symbol_command();
+    }
+    ASSERT_EQ(symbolEditor().openSymbibObjekt, relay);
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        symbib_set_changed(true);
+        statusPanels().setText(kStatusNotePanel, QString());
+
+        command();
+
+        EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.value(0);
+        EXPECT_EQ(statusPanels().text(kStatusNotePanel), note);
+    }
+    EXPECT_TRUE(QFileInfo::exists(openSymbibPath)) << "the save wrote the library";
+    languageFilePath.clear();
+    programSettings().languageIndex = kLanguageIndexUnset;
 }
 
 TEST_F(LibraryCommands, CancellingTheListOpensNothing)

@@ -237,17 +237,22 @@ void symbib_new_symbol_command(qint32 kind)
     symbib_oppnaSymbol(true, false, id, 1);
 }
 
+void symbib_show_stored_note(qint32 object)
+{
+    // "##1 stored in the library ##2."
+    constexpr int kTextObjectStored = 12204;
+    statusPanels().setText(kStatusNotePanel,
+        lang_get_text_params(kTextObjectStored, programSettings().languageIndex,
+            symbib_get_symbolBib(1, object).symbolNamn, QDir::toNativeSeparators(openSymbibPath)));
+}
+
 void symbib_store_symbol_command()
 {
     const qint32 object = symbolEditor().openSymbibObjekt;
     if (object <= 0 || !symbib_store_symbol(1, true))
         return;
     symbib_set_changed(true);
-    // "##1 stored in the library ##2."
-    constexpr int kTextObjectStored = 12204;
-    statusPanels().setText(kStatusNotePanel,
-        lang_get_text_params(kTextObjectStored, programSettings().languageIndex,
-            symbib_get_symbolBib(1, object).symbolNamn, QDir::toNativeSeparators(openSymbibPath)));
+    symbib_show_stored_note(object);
 }
 
 qint32 searchSymbib_choose(int sortMode, qint32 preselected, qint32 pageType)

@@ -112,11 +112,15 @@ void menu_sparaClick()
         show_save_state(false); // no second save while this one runs
         // The symbol in the editor goes into the library first; a picture has nothing to store.
         bool saved = true;
-        if (openSymbibObjectType != 0 && openSymbibObjectType != 199 && symbolEditChanged)
+        const qint32 object = symbolEditor().openSymbibObjekt;
+        const bool storeSymbol = openSymbibObjectType != 0 && openSymbibObjectType != 199 && symbolEditChanged;
+        if (storeSymbol)
             saved = symbib_store_symbol(1, true);
         if (saved)
             saved = saveOpenLibrary();
         symbib_set_changed(!saved);
+        if (saved && storeSymbol && object > 0)
+            symbib_show_stored_note(object);
         return;
     }
     if (projectMode())
