@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -41,7 +42,23 @@ std::optional<QPoint> placeCentredOver(const QWidget& window, const QWidget* ove
     if (!area.isValid())
         return std::nullopt;
     const QSize size = window.frameGeometry().size();
-    return area.center() - QPoint(size.width() / 2, size.height() / 2);
+    const QPoint centred = area.center() - QPoint(size.width() / 2, size.height() / 2);
+    // Over a window that stands low or to the side, the centred place may run off the screen
+    // and hide the dialog's buttons.
+    const QScreen* screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return centred;
+    return place_within(QRect(centred, size), screen->availableGeometry());
+}
+
+QPoint place_within(const QRect& frame, const QRect& area)
+{
+    // Right and bottom first, then left and top, so that the top left wins in a too small area.
+    const int x = std::max(area.left(), std::min(frame.left(), area.left() + area.width() - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.top() + area.height() - frame.height()));
+    return { x, y };
 }
 
 void placeOverWindow(QWidget& window, const QWidget* over)

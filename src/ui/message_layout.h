@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <optional>
 
 class QTextEdit;
@@ -22,8 +23,12 @@ inline constexpr int kMessageBottomMargin = 20;
 // round(dpi / 96 × lines × (|font size in points| + 6)) + 20, halves to even. Returns it.
 int fitMessageTextHeight(QTextEdit& box);
 
+// The place (frame's top left) nearest to `frame`'s that keeps the frame wholly inside `area`; a
+// frame larger than the area keeps its top left corner (title bar) in it.
+QPoint place_within(const QRect& frame, const QRect& area);
+
 // The place (frame's top left) that centres the window on `over` (on the screen while `over` is
-// not shown); null when there is neither.
+// not shown), kept wholly on the free area of the screen it lands on; null when there is neither.
 std::optional<QPoint> placeCentredOver(const QWidget& window, const QWidget* over);
 // Moves the window to the centre of `over` (of the screen while `over` is not shown).
 void placeOverWindow(QWidget& window, const QWidget* over);

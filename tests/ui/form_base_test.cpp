@@ -6,10 +6,12 @@
 #include "support/wait_for.h"
 #include "ui/form_base.h"
 #include "ui/main_window_widget.h"
+#include "ui/message_layout.h"
 #include "ui/modal_runner.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QScreen>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -142,7 +144,7 @@ TEST(ShowDialogCentred, OpensOverTheWindowItIsOpenedFromAtTheSamePlaceEachTime)
                 table.setWindowModality(Qt::ApplicationModal);
                 table.show();
                 QApplication::processEvents();
-                table.move(700, 550);
+                table.move(450, 350);
                 QApplication::processEvents();
                 for (int i = 0; i < 2; ++i)
                     show_dialog_centred(picker);
@@ -158,7 +160,7 @@ TEST(ShowDialogCentred, OpensOverTheWindowItIsOpenedFromAtTheSamePlaceEachTime)
         });
         show_dialog_centred(table);
         ASSERT_EQ(centres.size(), 2u);
-        const QPoint tableCentre = QRect(QPoint(700, 550), table.frameGeometry().size()).center();
+        const QPoint tableCentre = QRect(QPoint(450, 350), table.frameGeometry().size()).center();
         for (const QPoint& centre : centres) {
             EXPECT_LE((centre - tableCentre).manhattanLength(), 2)
                 << "picker centred at " << centre.x() << "," << centre.y() << ", table at " << tableCentre.x()
@@ -166,6 +168,62 @@ TEST(ShowDialogCentred, OpensOverTheWindowItIsOpenedFromAtTheSamePlaceEachTime)
         }
         EXPECT_EQ(pickerOwner, table.windowHandle());
     }
+}
+
+// A dialog is kept wholly on the screen's free area: moved in from whichever edge it crosses,
+// and one larger than the area keeps its title bar in it.
+TEST(DialogPlacement, KeepsTheWholeFrameOnTheFreeArea)
+{
+    const QRect area(0, 30, 1600, 970); // a panel above, a 1000-pixel screen
+    struct Case {
+        const char* name;
+        QRect frame;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        { "inside", { 100, 100, 640, 685 }, { 100, 100 } },
+        { "below the bottom", { 800, 519, 640, 685 }, { 800, 315 } },
+        { "past the right", { 1200, 100, 640, 685 }, { 960, 100 } },
+        { "above the top and left", { -50, 0, 640, 685 }, { 0, 30 } },
+        { "past both far edges", { 1500, 900, 200, 200 }, { 1400, 800 } },
+        { "taller than the area", { 300, 200, 640, 1200 }, { 300, 30 } },
+        { "wider and taller", { 300, 200, 2000, 1200 }, { 0, 30 } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(place_within(c.frame, area), c.expected) << c.name;
+}
+
+// Centred over a window that stands low on the screen, a tall dialog would hide its buttons
+// under the screen's edge: it opens wholly on the screen instead.
+TEST(ShowDialogCentred, KeepsTheDialogOnTheScreenOverAWindowStandingLow)
+{
+    StandingMainWindow main;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog table(&main.window);
+    table.resize(300, 100);
+    QDialog tall(&main.window);
+    tall.resize(200, screen.height() * 3 / 4);
+    QRect shownAt;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        if (&dialog == &table) {
+            table.setWindowModality(Qt::ApplicationModal);
+            table.show();
+            QApplication::processEvents();
+            table.move(screen.left() + 10, screen.bottom() - 120);
+            QApplication::processEvents();
+            show_dialog_centred(tall);
+            table.hide();
+            return 1;
+        }
+        dialog.show();
+        QApplication::processEvents();
+        shownAt = dialog.frameGeometry();
+        dialog.hide();
+        return 1;
+    });
+    show_dialog_centred(table);
+    EXPECT_TRUE(screen.contains(shownAt)) << shownAt.x() << "," << shownAt.y() << " " << shownAt.width()
+                                          << "x" << shownAt.height();
 }
 
 namespace

@@ -16,6 +16,7 @@
 #include "ui/first_use_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
+#include "ui/message_layout.h"
 #include "ui/number_edit.h"
 #include "ui/projectsetup/designation_combos.h"
 #include "ui/shell/ui_language.h"
@@ -137,13 +138,7 @@ void keepOnScreen(QWidget& form)
     const QScreen* screen = form.screen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
-    QRect frame = form.frameGeometry();
-    if (frame.bottom() > area.bottom())
-        frame.moveBottom(area.bottom());
-    if (frame.top() < area.top())
-        frame.moveTop(area.top());
-    form.move(frame.topLeft());
+    form.move(place_within(form.frameGeometry(), screen->availableGeometry()));
 }
 
 FirstUseForm<TeditCrossRef> crossRefForm;
