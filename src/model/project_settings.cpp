@@ -5,11 +5,7 @@
 #include "model/project_document.h"
 #include "model/translation_slots.h"
 
-projectSetting_Memory::projectSetting_Memory()
-{
-    // The summarized part list keeps a fixed base-language name, whatever the user interface.
-    projektExtListNameArray[75][0] = QStringLiteral("Summarized part list");
-}
+projectSetting_Memory::projectSetting_Memory() = default;
 
 ProjectDefaultTexts project_default_texts(const std::function<QString(int)>& text)
 {
@@ -49,13 +45,8 @@ projectSetting_Memory new_projectSetting(
         s.pilNamn[k] = s.pilStorlekX[k] > 0 && s.pilStorlekY[k] > 0 ? texts.arrowNames[k] : QString();
     for (int type = 1; type <= 20; ++type)
         s.projektPageNameArray[type].fill(texts.pageTypeNames[type]);
-    for (int type = 70; type <= 79; ++type) {
-        translationArray15& names = s.projektExtListNameArray[type];
-        const QString base = names[0];
-        names.fill(texts.pageTypeNames[type]);
-        if (!base.isEmpty())
-            names[0] = base;
-    }
+    for (int type = 70; type <= 79; ++type)
+        s.projektExtListNameArray[type].fill(texts.pageTypeNames[type]);
     s.transMissing.fill(texts.missingTranslation);
     s.foretag_lev_namn = computer.foretag_namn;
     s.foretag_lev_adress1 = computer.foretag_lev_adress1;

@@ -268,6 +268,7 @@ TEST_F(ProjectSettingsBlock, DefaultsKeepIdentityAndResetTheRest)
 {
     projectDefaultTexts.missingTranslation = QStringLiteral("(none)");
     projectDefaultTexts.pageTypeNames[3] = QStringLiteral("Layout");
+    projectDefaultTexts.pageTypeNames[75] = QStringLiteral("Materiallista per placering");
     projectSetting_Memory s = filledSettings();
     const projectSetting_Memory before = s;
     set_default_project_settings(s);
@@ -281,6 +282,6 @@ TEST_F(ProjectSettingsBlock, DefaultsKeepIdentityAndResetTheRest)
     EXPECT_EQ(s.backup_save_number_of_files, 1);
     EXPECT_EQ(s.transMissing[9], QStringLiteral("(none)"));
     EXPECT_EQ(s.projektPageNameArray[3][7], QStringLiteral("Layout"));
-    EXPECT_EQ(s.projektExtListNameArray[75][0], QStringLiteral("Summarized part list"));
+    EXPECT_EQ(s.projektExtListNameArray[75][0], QStringLiteral("Materiallista per placering"));
     projectDefaultTexts = ProjectDefaultTexts();
 }

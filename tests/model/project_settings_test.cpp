@@ -115,7 +115,8 @@ TEST(ProjectSettings, ANewProjectTakesLanguageTextsAndComputerSettings)
         EXPECT_EQ(s.projektPageNameArray[20][slot], QStringLiteral("type 20"));
         EXPECT_EQ(s.projektExtListNameArray[71][slot], QStringLiteral("type 71"));
     }
-    EXPECT_EQ(s.projektExtListNameArray[75][0], QStringLiteral("Summarized part list"));
+    // Every list name is in the user-interface language, the base slot's as well.
+    EXPECT_EQ(s.projektExtListNameArray[75][0], QStringLiteral("type 75"));
     EXPECT_EQ(s.projektExtListNameArray[75][1], QStringLiteral("type 75"));
 }
 
