@@ -95,15 +95,19 @@ TEST_F(RestoreCommand, ACancelledDialogOrAFileThatIsNoArchiveDoesNothing)
     EXPECT_TRUE(f.shown.errors.isEmpty());
 }
 
-// The target offered is the folder that holds the open project's folder, where a restored
-// project sits beside it, not the project's own folder.
+// The archive is chosen where the open project's archives are written; the target offered is the
+// folder that holds the open project's folder, where a restored project sits beside it, not the
+// project's own folder.
 TEST_F(RestoreCommand, OffersTheFolderBesideTheOpenProject)
 {
     ASSERT_TRUE(open_projekt(f.root() + QStringLiteral("/Demo/"), QStringLiteral("Demo"), false));
+    ASSERT_TRUE(QDir().mkpath(f.root() + QStringLiteral("/Demo/qlaOutput")));
     formRestore().bibliotek->clear();
     QString offered;
+    QString archivesShown;
     ScopedModalHandler modal([&](QDialog& dialog) {
         if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            archivesShown = files->directory().absolutePath();
             files->selectFile(archive);
             return 1;
         }
@@ -112,6 +116,7 @@ TEST_F(RestoreCommand, OffersTheFolderBesideTheOpenProject)
         return 2;
     });
     restore_projekt();
+    EXPECT_EQ(QDir::cleanPath(archivesShown), QDir::cleanPath(f.root() + QStringLiteral("/Demo/qlaOutput")));
     EXPECT_EQ(QDir::cleanPath(offered), QDir::cleanPath(f.root()));
     formRestore().bibliotek->clear();
 }

@@ -2,6 +2,7 @@
 #include "ui/shell/project_restore_form.h"
 
 #include "formats/archive_restore.h"
+#include "formats/project_archive.h"
 #include "model/e_global.h"
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
@@ -49,6 +50,18 @@ QString startFolder()
         return QFileInfo(QDir::cleanPath(doc().projectSetting.nuBibliotek)).absolutePath();
     const QString last = last_dialog_folder(DialogFolder::Open);
     return last.isEmpty() ? QDir::homePath() : last;
+}
+
+// The folder the archive is chosen in: the open project's archive folder, where its archives
+// are written, when it exists; else the restore's start folder.
+QString archiveFolder()
+{
+    if (!doc().projectFolder.isEmpty() && !doc().projectSetting.nuBibliotek.isEmpty()) {
+        const QFileInfo archives(QFileInfo(archive_file_name()).absolutePath());
+        if (archives.isDir())
+            return archives.absoluteFilePath();
+    }
+    return startFolder();
 }
 
 bool waitForSave()
@@ -120,7 +133,7 @@ void restore_projekt()
     dialog.setNameFilter(file_dialog_filter(kArchiveFilter, archiveExtension));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setDirectory(startFolder());
+    dialog.setDirectory(archiveFolder());
     const QString archive = run_file_dialog(dialog);
     if (archive.isEmpty())
         return;
