@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -37,6 +38,17 @@ bool isCurrency(qint32 id)
         && symbib_get_symbolBib(kLibrary, id).typ == symbibTyp_currency;
 }
 
+// A rate as the two amounts a currency keeps (x 10000), the smaller one 1: "1 EUR = 11.1111 SEK"
+// keeps the digits that "0.0001 EUR = 0.0011 SEK" loses.
+std::pair<qint32, qint32> rateAmounts(double rate)
+{
+    constexpr double kOne = 10000;
+    constexpr double kLargest = std::numeric_limits<qint32>::max();
+    if (rate >= 1)
+        return { qint32(kOne), qint32(std::min(std::round(kOne * rate), kLargest)) };
+    return { qint32(std::min(std::round(kOne / rate), kLargest)), qint32(kOne) };
+}
+
 // A currency's rate is the amount in the default currency that equals its own amount. When
 // another currency becomes the default, every rate is divided by the new default's old rate, so
 // that a price keeps its value and the new default counts 1:1. The old default counts 1:1 before
@@ -46,25 +58,19 @@ void rebaseCurrencies(qint32 oldDefault, qint32 newDefault)
     const double base = valuta_get_rate(kLibrary, newDefault);
     if (!(base > 0) || !std::isfinite(base))
         return;
-    constexpr double kLargest = std::numeric_limits<qint32>::max();
     const QDateTime now = QDateTime::currentDateTime();
     for (qint32 id = 2; id < symbibSlot(kLibrary).entryCount(); ++id) {
         symbibObjectRecord record;
         if (symbibSlot(kLibrary).index[size_t(id)].typ != symbibTyp_currency
             || !symbib_object_load(kLibrary, symbibTyp_currency, id, record))
             continue;
-        const double rate = (id == oldDefault ? 1.0 : valuta_get_rate(kLibrary, id)) / base;
-        double amount = record.values[currencyField::amount] > 0 ? record.values[currencyField::amount] : 10000.0;
-        if (amount * rate > kLargest)
-            amount = std::max(1.0, std::floor(kLargest / rate));
-        const qint32 ownAmount = qint32(amount);
-        const qint32 defaultAmount
-            = id == newDefault ? ownAmount : qint32(std::clamp(std::round(amount * rate), 1.0, kLargest));
-        if (ownAmount == record.values[currencyField::amount]
-            && defaultAmount == record.values[currencyField::defaultAmount])
+        const double stored = valuta_get_rate(kLibrary, id);
+        const double rate = id == newDefault ? 1.0 : (id == oldDefault ? 1.0 : stored) / base;
+        if (!(rate > 0) || !std::isfinite(rate) || rate == stored)
             continue;
-        record.values[currencyField::amount] = ownAmount;
-        record.values[currencyField::defaultAmount] = defaultAmount;
+        const auto [own, inDefault] = rateAmounts(rate);
+        record.values[currencyField::amount] = own;
+        record.values[currencyField::defaultAmount] = inDefault;
         symbib_object_store(kLibrary, id, record, true, now);
     }
 }

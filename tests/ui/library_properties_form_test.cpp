@@ -229,6 +229,8 @@ TEST_F(LibraryPropertiesForm, ANewDefaultCurrencyKeepsEveryPriceItsValue)
     ASSERT_GT(euro, 0);
     const qint32 krona = addCurrency(1, QStringLiteral("SEK"), 10000, 900); // 1 SEK = 0.09 EUR
     const qint32 dollar = addCurrency(1, QStringLiteral("USD"), 20000, 18000); // 2 USD = 1.80 EUR
+    // Rates kept as the smallest amounts: the new rate keeps its digits all the same.
+    const qint32 franc = addCurrency(1, QStringLiteral("CHF"), 1, 1); // 0.0001 CHF = 0.0001 EUR
     cableRowRecord row = cableRow(1, 3, true, false, 150, 0);
     row.c8_value = 1; // pack
     row.c10_x100 = 10000; // 100.00 SEK
@@ -267,6 +269,7 @@ TEST_F(LibraryPropertiesForm, ANewDefaultCurrencyKeepsEveryPriceItsValue)
     EXPECT_EQ(valuta_get_rate(1, krona), 1.0);
     EXPECT_NEAR(valuta_get_rate(1, euro), 1 / 0.09, 1e-4);
     EXPECT_NEAR(valuta_get_rate(1, dollar), 0.9 / 0.09, 1e-4);
+    EXPECT_NEAR(valuta_get_rate(1, franc), 1 / 0.09, 1e-4);
     EXPECT_EQ(shownPrice(), QStringLiteral("100.00 SEK"));
 }
 
