@@ -128,7 +128,7 @@ TEST_F(ProgressWindowTest, ShownAtOnceTheWindowTakesTheJobsTitle)
 TEST_F(ProgressWindowTest, ShowsAboveTheMiddleOfTheMainWindow)
 {
     QWidget main;
-    main.setGeometry(340, 180, 900, 700);
+    main.setGeometry(60, 40, 700, 520); // on the test screen, away from its corner
     main.show();
     QWidget* before = mainWindowWidget();
     setMainWindowWidget(&main);

@@ -13,6 +13,7 @@
 #include "ui/modal_runner.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -340,6 +341,9 @@ TEST_F(SearchSymbibTest, FiltersStandOverTheirColumnsAndARowIsCurrentFromTheStar
 TEST_F(SearchSymbibTest, TheWindowKeptOpenOpensCentredOverTheMainWindow)
 {
     StandingMainWindow main;
+    // The main window fills the screen, as a maximised one does: a window centred over it is on
+    // the screen.
+    main.window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     {
         TsearchSymbib& form = searchSymbib();
         for (int opening = 0; opening < 2; ++opening) {

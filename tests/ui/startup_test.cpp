@@ -837,6 +837,8 @@ TEST_F(StartupTest, EveryDialogOpensAtItsContentsSizeAndMessagesOnTheMainWindow)
             question->eMessage_answer(2);
         return 2;
     });
+    // Wherever the main window stands on the screen.
+    form.resize(500, 420);
     for (const QPoint& place : { QPoint(40, 30), QPoint(260, 120) }) {
         form.move(place);
         errorMsg().visa(24);

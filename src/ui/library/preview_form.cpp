@@ -13,6 +13,7 @@
 #include "ui/library/library_kind_forms.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
+#include "ui/message_layout.h"
 #include "ui/ui_text_table.h"
 
 #include <QPainter>
@@ -62,7 +63,8 @@ void placeBeside(TPreview& preview, QWidget& caller)
     int x = frame.right() + 5;
     if (!screen.isNull() && x + width > screen.right())
         x = std::max(screen.left(), frame.left() - width - 5);
-    preview.move(x, frame.top());
+    const QPoint at(x, frame.top());
+    preview.move(screen.isNull() ? at : place_within(QRect(at, preview.frameGeometry().size()), screen));
 }
 
 } // namespace
