@@ -28,6 +28,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -246,7 +247,9 @@ TEST_F(LibraryPropertiesForm, ANewDefaultCurrencyKeepsEveryPriceItsValue)
                 return e.columns[10];
         return QString();
     };
-    ASSERT_EQ(shownPrice(), QStringLiteral("9.00 ") + symbib_get_symbolBib(1, euro).symbolNamn);
+    // Prices are shown with the locale's decimal point.
+    const QString point = QLocale().decimalPoint();
+    ASSERT_EQ(shownPrice(), QStringLiteral("9") + point + QStringLiteral("00 ") + symbib_get_symbolBib(1, euro).symbolNamn);
 
     ScopedModalHandler makeKronaTheDefault([&](QDialog& dialog) {
         if (auto* search = qobject_cast<TsearchSymbib*>(&dialog)) {
@@ -270,7 +273,7 @@ TEST_F(LibraryPropertiesForm, ANewDefaultCurrencyKeepsEveryPriceItsValue)
     EXPECT_NEAR(valuta_get_rate(1, euro), 1 / 0.09, 1e-4);
     EXPECT_NEAR(valuta_get_rate(1, dollar), 0.9 / 0.09, 1e-4);
     EXPECT_NEAR(valuta_get_rate(1, franc), 1 / 0.09, 1e-4);
-    EXPECT_EQ(shownPrice(), QStringLiteral("100.00 SEK"));
+    EXPECT_EQ(shownPrice(), QStringLiteral("100") + point + QStringLiteral("00 SEK"));
 }
 
 // In Swedish an object's caption names its noun in lower case, and a neuter noun takes "Nytt":
