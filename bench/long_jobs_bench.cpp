@@ -3,14 +3,14 @@
 // print into a file of all its pages run as their menu items run them (the form answered with
 // OK for all pages), the first print of a process against its second, and the project closed
 // after its PDF export or its print.
-// Counters: the progress window's (program_on_project.h), the pages output, and the resident
-// memory in MB: at the job's start, its peak during the job, and after it once the event loop has
-// run; after the close of the project, and again once the example project is opened next, the
-// resident memory and the heap's blocks in use; the same for the program started on the example;
-// and the time the project takes to open and export again after that close. For each long job
-// (the check, "Generate all lists", PDF, DXF, print) on 100 and on 1,000 pages, the longest
-// stretches its window stood still, between two calls of the progress service and between two
-// runs of the event loop.
+// Counters: the progress window's (program_on_project.h), the processor time of the job (all
+// threads, in ms), the pages output, and the resident memory in MB: at the job's start, its peak
+// during the job, and after it once the event loop has run; after the close of the project, and
+// again once the example project is opened next, the resident memory and the heap's blocks in
+// use; the same for the program started on the example; and the time the project takes to open
+// and export again after that close. For each long job (the check, "Generate all lists", PDF,
+// DXF, print) on 100 and on 1,000 pages, the longest stretches its window stood still, between
+// two calls of the progress service and between two runs of the event loop.
 #include "model/project_document.h"
 #include "platform/huge_pages.h"
 #include "program_on_project.h"
@@ -100,12 +100,14 @@ void runOutputJob(benchmark::State& state, int command)
     }
     const PrintIntoFile printed;
     double shownAfter = 0, longestStill = 0, longestStillShown = 0;
-    double before = 0, peak = 0, after = 0;
+    double before = 0, peak = 0, after = 0, processor = 0;
     for (auto _ : state) {
         before = residentMB();
         resetPeakResidentMemory();
         ProgressWatch watch;
+        const double startProcessor = processorMs();
         command_execute(command);
+        processor = std::max(processor, processorMs() - startProcessor);
         watch.end();
         peak = std::max(peak, peakResidentKilobytes() / 1024);
         state.PauseTiming();
@@ -119,6 +121,7 @@ void runOutputJob(benchmark::State& state, int command)
     state.counters["progress_shown_after_ms"] = shownAfter;
     state.counters["longest_still_ms"] = longestStill;
     state.counters["longest_still_shown_ms"] = longestStillShown;
+    state.counters["cpu_ms"] = processor;
     state.counters["rss_before_MB"] = before;
     state.counters["rss_peak_MB"] = peak;
     state.counters["rss_after_MB"] = after;
