@@ -80,7 +80,8 @@ HPDF_STATUS appendToDocument(HPDF_Stream stream, const HPDF_BYTE* bytes, HPDF_UI
 
 // The document written into the file that replaces the target: libharu's small writes are
 // gathered and go out a megabyte at a time, so that the file never stands whole in memory
-// beside the pages it is made of.
+// beside the pages it is made of. Given `written`, each piece is pushed to disk as it goes and
+// `written` called after it, so that the flush at the end has little left to wait for.
 struct DocumentFile {
     static constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
 
@@ -92,10 +93,8 @@ struct DocumentFile {
     }
     bool flush()
     {
-        ok = ok && file.append(pending.constData(), pending.size());
+        ok = ok && file.append(pending.constData(), pending.size(), written);
         pending.resize(0);
-        if (ok && written)
-            written();
         return ok;
     }
 
@@ -224,14 +223,19 @@ struct PdfDocument::Impl {
     }
 
     // Writes the whole document through `write`, which gets `target`; false on any failure.
-    bool writeDocument(HPDF_Stream_Write_Func write, void* target);
+    // `step` (when given) is called after each page still being compressed is handed over.
+    bool writeDocument(HPDF_Stream_Write_Func write, void* target, const std::function<void()>& step = {});
 
-    // Waits for every page still being compressed and hands it to libharu.
-    void finishAllPages()
+    // Waits for every page still being compressed and hands it to libharu, calling `step`
+    // (when given) after each.
+    void finishAllPages(const std::function<void()>& step)
     {
         finishPage();
-        while (!compressing.empty())
+        while (!compressing.empty()) {
             handOverOldest();
+            if (step)
+                step();
+        }
     }
 
     void handOverOldest()
@@ -638,11 +642,12 @@ bool writeNamedDestinations(HPDF_Doc doc, const QHash<QString, int>& destination
 
 } // namespace
 
-bool PdfDocument::Impl::writeDocument(HPDF_Stream_Write_Func write, void* target)
+bool PdfDocument::Impl::writeDocument(
+    HPDF_Stream_Write_Func write, void* target, const std::function<void()>& step)
 {
     if (!doc || failed || pages.empty())
         return false;
-    finishAllPages();
+    finishAllPages(step);
     if (failed)
         return false;
     if (!namesWritten) {
@@ -678,7 +683,7 @@ QByteArray PdfDocument::bytes()
 bool PdfDocument::save(const QString& path, int* error, const std::function<void()>& written)
 {
     DocumentFile target(path, written);
-    const bool made = target.file.open() && d->writeDocument(appendToDocumentFile, &target);
+    const bool made = target.file.open() && d->writeDocument(appendToDocumentFile, &target, written);
     if (made && target.flush() && target.file.finish() && target.file.commit())
         return true;
     // A document that could not be made is no failure of the system's.

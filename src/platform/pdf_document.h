@@ -89,8 +89,9 @@ public:
     // Writes the document to a temporary file beside `path` as it is made, and renames it over
     // `path`; on any failure `path` keeps what it held before and false is returned, with
     // `error` (when given) the system's reason (0: the document could not be made).
-    // `written` (when given) is called after each piece of the file is written: a megabyte or
-    // more, and the rest at the end.
+    // `written` (when given) is called after each page whose compression is waited for, and
+    // after each piece of the file is written and pushed to disk (kFileWritePieceBytes or less),
+    // so that a progress window keeps moving up to the file's end.
     bool save(const QString& path, int* error = nullptr, const std::function<void()>& written = {});
 
     // True when the library reported an error.

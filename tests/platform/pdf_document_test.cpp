@@ -1,6 +1,7 @@
 // Tests of PdfDocument: a document of two pages with paths, a text, pictures, an outline and a
 // link is a valid PDF (checked with qpdf and pdftotext where installed); saving never leaves
 // a broken file in place of the previous one.
+#include "platform/files.h"
 #include "platform/pdf_document.h"
 #include "support/external_tools.h"
 #include "support/resident_memory.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
@@ -234,13 +236,15 @@ TEST(PdfDocumentTest, SavingALargeDocumentDoesNotHoldTheWholeFile)
     EXPECT_LT(peak - before, fileKilobytes / 2) << "file " << fileKilobytes << " kB";
 }
 
-// The writing of a large file tells its caller of each piece written (a megabyte or more, and
-// the rest at the end), so that a long save can keep a progress window alive.
-TEST(PdfDocumentTest, SavingTellsOfEachMegabyteWritten)
+// Saving tells its caller of each step up to the file's end, so that a long save keeps a progress
+// window alive: each page still being compressed when the save starts, then each piece of the
+// file written and pushed to disk, the last call seeing the whole file written, so that only a
+// flush of little left remains after it.
+TEST(PdfDocumentTest, SavingTellsOfEachStepUpToTheFilesEnd)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("large.pdf"));
-    // Noise does not compress: some 3 MB of picture.
+    // Noise does not compress: some 3 MB of picture, and pages of lines between random points.
     QImage noise(1024, 1024, QImage::Format_RGB888);
     std::mt19937 random(7);
     for (int y = 0; y < noise.height(); ++y)
@@ -248,12 +252,33 @@ TEST(PdfDocumentTest, SavingTellsOfEachMegabyteWritten)
     PdfDocument pdf;
     pdf.addPage(842, 595);
     pdf.drawImage(pdf.addImage(noise), 0, 0, 842, 595);
-    int told = 0;
-    ASSERT_TRUE(pdf.save(path, nullptr, [&told] { ++told; }));
-    const qint64 megabytes = QFileInfo(path).size() >> 20;
-    ASSERT_GE(megabytes, 2);
-    EXPECT_GE(told, 2);
-    EXPECT_LE(told, megabytes + 1);
+    constexpr int kPages = 20;
+    std::uniform_real_distribution<double> coordinate(0, 800);
+    for (int page = 1; page < kPages; ++page) {
+        pdf.addPage(842, 595);
+        for (int line = 0; line < 2000; ++line) {
+            pdf.moveTo(coordinate(random), coordinate(random));
+            pdf.lineTo(coordinate(random), coordinate(random));
+            pdf.stroke();
+        }
+    }
+    // The bytes of the temporary file the document is written into, at each call.
+    const QDir folder(dir.path());
+    std::vector<qint64> seen;
+    ASSERT_TRUE(pdf.save(path, nullptr, [&] {
+        const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Hidden);
+        ASSERT_EQ(files.size(), 1);
+        seen.push_back(files.front().size());
+    }));
+    const qint64 size = QFileInfo(path).size();
+    ASSERT_GE(size, 2 << 20);
+    // As many pages are compressed at once as the machine has cores.
+    const auto beforeTheFirstByte = int(std::count(seen.begin(), seen.end(), 0));
+    EXPECT_EQ(beforeTheFirstByte, std::min(kPages, std::max(1, QThread::idealThreadCount())));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), size);
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        EXPECT_LE(seen[i] - seen[i - 1], kFileWritePieceBytes) << "call " << i;
 }
 
 } // namespace
