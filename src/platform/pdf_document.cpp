@@ -9,16 +9,17 @@
 #include "platform/pdf_content.h"
 
 #include <QMap>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <deque>
 #include <functional>
 #include <future>
-#include <thread>
 #include <fontconfig/fontconfig.h>
 #include <hpdf.h>
 #include <hpdf_pages.h>
+#include <memory>
 #include <numbers>
 #include <zlib.h>
 
@@ -172,6 +173,8 @@ struct PdfDocument::Impl {
     // memory than the writing of the operators does.
     std::vector<std::string> spareBuffers;
     std::deque<PageContent> pageContents; // of the finished pages, until the document goes
+    // The threads that compress the pages; it goes first, waiting for the pages it compresses.
+    QThreadPool compressors;
     bool pathOpen = false; // a path is being built: only lines and its painting may follow
     bool namesWritten = false;
     bool failed = false;
@@ -192,7 +195,9 @@ struct PdfDocument::Impl {
 
     // A finished page's content is compressed beside the drawing of the next pages: the one
     // piece of the export that needs no program state, and the larger part of its time. As
-    // many pages as the machine has cores are compressed at once.
+    // many pages as the machine has cores are compressed at once, on threads of the document's
+    // own started once: a thread started for every page cost the drawing thread more than a
+    // tenth of a large export.
     void finishPage()
     {
         if (!page)
@@ -200,21 +205,14 @@ struct PdfDocument::Impl {
         pathOpen = false;
         if (content.isEmpty())
             return;
-        auto compress = [raw = content.take()]() mutable {
+        auto task = std::make_shared<std::packaged_task<Compressed()>>([raw = content.take()]() mutable {
             QByteArray compressed = compressContent(raw);
             raw.clear();
             return Compressed { std::move(compressed), std::move(raw) };
-        };
-        try {
-            compressing.push_back({ page, std::async(std::launch::async, std::move(compress)) });
-        } catch (const std::exception&) {
-            // No thread to be had: the page is compressed here.
-            std::promise<Compressed> done;
-            done.set_value(compress());
-            compressing.push_back({ page, done.get_future() });
-        }
-        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-        while (compressing.size() > cores)
+        });
+        compressing.push_back({ page, task->get_future() });
+        compressors.start([task] { (*task)(); });
+        while (compressing.size() > std::size_t(compressors.maxThreadCount()))
             handOverOldest();
         if (!spareBuffers.empty()) {
             content.reuse(std::move(spareBuffers.back()));
