@@ -474,7 +474,11 @@ int recreateWireName(std::size_t row)
     const pageWire old
         = oldRow > 0 && oldRow < familyRowCount<pageWire>() ? getRecord<pageWire>(oldRow) : pageWire {};
     qint32 newRow = 0;
-    if (!old.aktiv && w.symbolUndoID > 0 && old.symbolUndoID == w.symbolUndoID) {
+    const bool ownRow = !old.aktiv && w.symbolUndoID > 0 && old.symbolUndoID == w.symbolUndoID;
+    // A name that stood offline comes back offline with its own number, also where a wire runs
+    // through its place now or another object took its row meanwhile: placed anew it would take
+    // the potential's number or a new one, which no step records.
+    if (ownRow || (stateInRun && w.offline)) {
         // The run's state where it carries one: the erased row holds the name as the step left
         // it, which for a moved name is not how it stood before the move (a name moved onto a
         // wire is reconnected there).
@@ -490,7 +494,8 @@ int recreateWireName(std::size_t row)
         f.location = p.locRef;
         f.undoID = w.symbolUndoID;
         f.typ = w.typ;
-        newRow = oldRow;
+        f.wantedRow = oldRow;
+        newRow = ownRow ? oldRow : 0;
         store_pageWire(newRow, f);
     } else {
         newRow = place_wireName(p);
