@@ -56,7 +56,11 @@ void link_wireNames(bool log)
             putRecord(row, w, false);
             return;
         }
+        // A name stands along its wire; the edit whose analysis turns it takes the turn into its
+        // step, since a name whose wire goes keeps standing the way it last stood.
+        const pageWire before = get_pageWire(row);
         w.symbol_bibID_ID = under.orientation;
+        undo_save_wireName_rename(row, before, w);
         putRecord(row, w, false);
         spreadName(under.back, row);
         spreadName(under.forw, row);

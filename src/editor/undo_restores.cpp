@@ -25,6 +25,11 @@ namespace
 // offline (`x2`) and its numbering mode (`y2`): a name reconnected to a wire changes those too.
 // Entries without it carry the designation alone.
 constexpr qint32 kWireNameStateRecorded = 1;
+// `objektNr` of rename entries that carry besides that state which way the name stands
+// (`x3_symbib`) and the logic rows it is linked to (`y3_symbib`, `textH`): a name reconnected to
+// a wire is linked there and stands along it, and taken back offline it stands and is linked as
+// before.
+constexpr qint32 kWireNameLinksRecorded = 2;
 
 // A save's entry: active, of the step in progress, every field not set by the caller 0.
 copyRecord_Memory saveEntry(qint32 typ, qint32 undoTyp, int row, qint32 undoId)
@@ -115,7 +120,7 @@ void undo_save_wireName_rename(int row, const pageWire& before, const pageWire& 
 {
     if (before.inst_Ref == after.inst_Ref && before.loc_Ref == after.loc_Ref
         && before.wireNumber == after.wireNumber && before.offline == after.offline && before.typ == after.typ
-        && before.wireNameDef == after.wireNameDef)
+        && before.wireNameDef == after.wireNameDef && before.symbol_bibID_ID == after.symbol_bibID_ID)
         return;
     const pageSetting_Memory& s = doc().pageSetting;
     const UndoListOwner& owner = undoListOwner();
@@ -136,7 +141,10 @@ void undo_save_wireName_rename(int row, const pageWire& before, const pageWire& 
         r.text = w.wireNumber;
         r.x2 = w.offline ? 1 : 0;
         r.y2 = w.wireNameDef;
-        r.objektNr = kWireNameStateRecorded;
+        r.x3_symbib = w.symbol_bibID_ID;
+        r.y3_symbib = w.logic_back;
+        r.textH = w.logic_forw;
+        r.objektNr = kWireNameLinksRecorded;
         return r;
     };
     // A name the step renamed before (reconnected, then made to agree with its potential) keeps
@@ -217,10 +225,15 @@ void restore_wireName_designation(const copyRecord_Memory& entry)
     w.inst_Ref = entry.x1;
     w.loc_Ref = entry.y1;
     w.wireNumber = entry.text;
-    if (entry.objektNr == kWireNameStateRecorded) {
+    if (entry.objektNr == kWireNameStateRecorded || entry.objektNr == kWireNameLinksRecorded) {
         w.typ = entry.typ;
         w.offline = entry.x2 != 0;
         w.wireNameDef = entry.y2;
+    }
+    if (entry.objektNr == kWireNameLinksRecorded) {
+        w.symbol_bibID_ID = entry.x3_symbib;
+        w.logic_back = entry.y3_symbib;
+        w.logic_forw = entry.textH;
     }
     putRecord(row, w);
 }

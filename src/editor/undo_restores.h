@@ -36,9 +36,11 @@ void restore_designation_created(const copyRecord_Memory& entry, const copyRecor
 // of `after` (by the analysis, by a reconnection to a wire that also changes its kind, offline
 // state and numbering mode, or by the wire name dialog's rename of the name's group): to the step
 // in progress, or to the step whose page reopen runs the analysis; nothing otherwise (an undo or
-// redo walk, a page opened without an edit). Besides the designation, each entry carries 1 in
-// `objektNr`, the name's kind in `typ`, 1 in `x2` while the name stands offline and its
-// numbering mode in `y2`.
+// redo walk, a page opened without an edit). A change of the way the name stands (its wire's
+// direction) alone is recorded too. Besides the designation, each entry carries 2 in `objektNr`,
+// the name's kind in `typ`, 1 in `x2` while the name stands offline, its numbering mode in `y2`,
+// the way it stands in `x3_symbib` and its logic links in `y3_symbib` and `textH` (entries with
+// 1 in `objektNr`, of undo lists written before, carry no way or links).
 void undo_save_wireName_rename(int row, const pageWire& before, const pageWire& after);
 // Makes the change `write` makes to cable part `row` while a step is in progress and records it
 // in the step as a pair of the part's states before and after, unless the step records the part
