@@ -864,14 +864,17 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomUndoSequences, ::testing::ValuesIn(sequenc
 // online at its old place, where it was numbered anew, and an offline name that the analysis
 // reconnected and then renamed after a symbol was erased, whose undo left the number between;
 // and pastes whose page, opened again before the pasted wire names were stored, gave a wire name
-// of the page another kind or a cable part other wire ends that the paste's step did not record.
+// of the page another kind or a cable part other wire ends that the paste's step did not record;
+// and an offline wire name erased, whose row a later name took, that undo brought back online with
+// a new number; an offline name reconnected by a macro insert whose undo left it linked to the
+// wire; and a name turned along a wire drawn through it, whose undo left it turned.
 TEST_F(UndoSequencesTest, EditsThatOnceDifferedAfterUndoOrRedo)
 {
     const std::pair<unsigned, int> sequences[] = { { 13, 1 }, { 41, 1 }, { 43, 1 }, { 100, 1 }, { 173, 6 },
         { 19, 6 }, { 258, 6 }, { 734, 6 }, { 4184, 6 }, { 1245, 6 }, { 1723, 6 }, { 3614, 12 }, { 7740, 6 },
         { 17140, 6 }, { 5983, 6 }, { 5517, 14 }, { 8495, 12 }, { 7970, 18 }, { 16267, 20 }, { 15981, 21 },
         { 33, 6 }, { 462, 6 }, { 1577, 6 }, { 4495, 6 }, { 76, 12 }, { 6517, 6 }, { 18888, 24 }, { 858, 84 },
-        { 1683, 48 }, { 660, 67 }, { 18182, 12 } };
+        { 1683, 48 }, { 660, 67 }, { 18182, 12 }, { 1752, 18 }, { 5053, 12 }, { 1142, 72 } };
     for (const auto& [seed, length] : sequences) {
         const std::string failure = runSequence(seed, length);
         EXPECT_TRUE(failure.empty()) << failure;
