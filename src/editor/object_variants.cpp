@@ -132,6 +132,9 @@ bool set_pageKabelPart_variant(int row, int variant)
 {
     if (row >= familyRowCount<pageKabelPart>())
         return false;
+    // A cable part, as a symbol, has the four variants of its library object.
+    if (variant < 1 || variant > 4)
+        return false;
     pageKabelPart r = get_pageKabelPart(row);
     if (r.symbol_bibID_ID == variant)
         return true;
@@ -147,6 +150,10 @@ bool set_pageKabelPart_variant(int row, int variant)
 bool set_blackBoxConnection_variant(int row, int variant)
 {
     if (row >= familyRowCount<pageConnection>())
+        return false;
+    // Kinds 80 to 83 are the four variants; another would leave a connection of no kind, whose
+    // logic row nothing (its erase, its undo) knows as its own.
+    if (variant < 1 || variant > 4)
         return false;
     pageConnection r = get_pageConnection(row);
     if (r.value2 == variant)

@@ -85,6 +85,8 @@ TEST_F(ObjectVariantsTest, ConnectionDirectionsFollowTheVariant)
         { "black-box connection turned right", set_blackBoxConnection_variant, bbRow, 2, true, 81, 121 },
         { "black-box connection, same variant", set_blackBoxConnection_variant, bbRow, 2, false, 81, 121 },
         { "black-box connection turned left", set_blackBoxConnection_variant, bbRow, 4, true, 83, 123 },
+        { "black-box connection has no C5", set_blackBoxConnection_variant, bbRow, 5, false, 83, 123 },
+        { "black-box connection has no variant 0", set_blackBoxConnection_variant, bbRow, 0, false, 83, 123 },
         { "cross reference down", set_crossRef_variant, crRow, 3, true, 152, 122 },
         { "cross reference C6 points right", set_crossRef_variant, crRow, 6, true, 155, 121 },
         { "cross reference, same variant", set_crossRef_variant, crRow, 6, false, 155, 121 },
@@ -131,6 +133,7 @@ TEST_F(ObjectVariantsTest, CablePartsAndSymbolsAlreadyInTheVariantAnswerTrue)
     const int row = add_pageKabelPart(k);
     EXPECT_TRUE(set_pageKabelPart_variant(row, 1));
     EXPECT_TRUE(set_pageKabelPart_variant(row, 3));
+    EXPECT_FALSE(set_pageKabelPart_variant(row, 5));
     EXPECT_EQ(get_pageKabelPart(row).symbol_bibID_ID, 3);
 
     add_pageSymbol_Memory(pageSymbol_Memory {});
