@@ -4,6 +4,7 @@
 #include "editor/edit_symbol_store.h"
 
 #include "editor/object_dialog_common.h"
+#include "editor/object_serialisers.h"
 #include "model/crossref_addresses.h"
 #include "model/designation_lookups.h"
 #include "model/error_service.h"
@@ -452,6 +453,44 @@ bool tryckOK(TeditSymbolModel& d, bool makeOffline)
     return d.edit_symbolTyp == 10 ? store_blackBox(d) : store_symbol(d, makeOffline);
 }
 
+std::vector<pageLogic> io_connection_logic(const TeditSymbolModel& d, qint32 symbolRow, qint32 group)
+{
+    std::vector<pageLogic> rows;
+    for (int r = 1; r < d.editModule.rowCount(); ++r) {
+        const int kind = cellNumber(d.editModule, r, 0);
+        if (!isConnectionKind(kind))
+            continue;
+        pageLogic l;
+        l.aktiv = true;
+        l.symbol_Ref = symbolRow;
+        l.typ = kind;
+        l.text = d.editModule.cell(r, 4);
+        l.group = group;
+        l.connectionRef = cellNumber(d.editModule, r, 2);
+        rows.push_back(l);
+    }
+    return rows;
+}
+
+std::vector<pageLogic> pasted_io_connection_logic(const copiedSymbol& c, qint32 symbolRow, qint32 group)
+{
+    const pageSymbol_Memory& s = c.symbol;
+    if ((s.typ != 148 && s.typ != 149) || s.ioAnslutningar <= 0)
+        return {};
+    // The dialog as undo fills it for the symbol: the IO grid from the library, the names from
+    // the copy's IO rows.
+    TeditSymbolModel d;
+    d.edit_nySymbol = editSymbol_paste;
+    d.edit_symbolTyp = s.typ;
+    d.symbol_bibID = s.symbol_bibID;
+    d.symbol_bibID_ID = s.symbol_bibID_ID;
+    d.symbol_RefID = 0;
+    d.on_Activate();
+    d.vidPaste_Module(c);
+    trim_edits(d);
+    return io_connection_logic(d, symbolRow, group);
+}
+
 void store_pasted_gravyr(const copiedSymbol& c, pageSymbol_Memory& s, qint32 symbolRow)
 {
     TeditSymbolModel d;
@@ -602,14 +641,9 @@ bool store_symbol(TeditSymbolModel& d, bool makeOffline)
             addLogic(kind, d.connectionGrid.cell(r, 3), group, cellNumber(d.connectionGrid, r, 0));
         }
     }
-    if (counts.ioConnections > 0) {
-        const int ioGroup = group + 1;
-        for (int r = 1; r < d.editModule.rowCount(); ++r) {
-            const int kind = cellNumber(d.editModule, r, 0);
-            if (isConnectionKind(kind))
-                addLogic(kind, d.editModule.cell(r, 4), ioGroup, cellNumber(d.editModule, r, 2));
-        }
-    }
+    if (counts.ioConnections > 0)
+        for (const pageLogic& l : io_connection_logic(d, row, group + 1))
+            writeRecordAt(logicRow++, l);
     // Group names carry no connection reference.
     for (int j = 1; j <= counts.groups; ++j)
         for (int m = 1; m <= counts.groupSize[size_t(j)]; ++m)

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "editor/edit_symbol_model.h"
+#include "model/record_families_objects.h"
 
 #include <QString>
 #include <QtGlobal>
+#include <vector>
 
 // The OK operation. makeOffline stores the symbol offline without testing its designation (a
 // pasted symbol whose designation is taken). True after a store: modalResult is then 1, the
@@ -24,6 +26,13 @@ void trim_edits(TeditSymbolModel& d);
 // The undo id of a new symbol that does not come through the dialog (a pasted one): the next
 // one the symbol table's counter gives, which it then counts on.
 qint32 take_symbolUndoID();
+
+// The logic rows of the IO connections of the symbol the dialog holds, in the order of its IO
+// rows, for symbol row `symbolRow` in group `group` (the one after its connections).
+std::vector<pageLogic> io_connection_logic(const TeditSymbolModel& d, qint32 symbolRow, qint32 group);
+// The same for a pasted symbol of kind 148 or 149: the kinds from its library variant, the
+// names from the IO rows its copy carries. Empty for other kinds.
+std::vector<pageLogic> pasted_io_connection_logic(const copiedSymbol& c, qint32 symbolRow, qint32 group);
 
 // The engravings a pasted symbol's copy carries, read as the dialog reads them and stored in new
 // engraving rows of symbol `symbolRow`; `s.gravyrID` names them.

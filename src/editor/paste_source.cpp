@@ -494,19 +494,34 @@ int storeSymbol(copiedSymbol& c)
         addTerminalLogic(c);
     const int row = putIntoFreeRowOrAdd(s);
     s.logicStart = 0;
+    const auto add = [&s](const pageLogic& logic) {
+        const int logicRow = addRecord(logic);
+        if (s.logicStart == 0)
+            s.logicStart = logicRow;
+    };
     // The run does not carry the numbers of the connections: they are numbered in their order.
+    // Nor does it carry the IO connections, whose rows follow the connections as the symbol
+    // dialog stores them.
     qint32 connection = 0;
+    bool ioWritten = false;
     for (const copiedSymbolLogic& l : c.logic) {
+        const bool numbered = l.typ >= 120 && l.typ <= 124;
+        if (!numbered && !ioWritten) {
+            for (const pageLogic& io : pasted_io_connection_logic(c, row, connection + 1))
+                add(io);
+            ioWritten = true;
+        }
         pageLogic logic;
         logic.aktiv = true;
         logic.symbol_Ref = row;
         logic.typ = l.typ;
         logic.text = l.text;
-        logic.group = l.typ >= 120 && l.typ <= 124 ? ++connection : l.group;
-        const int logicRow = addRecord(logic);
-        if (s.logicStart == 0)
-            s.logicStart = logicRow;
+        logic.group = numbered ? ++connection : l.group;
+        add(logic);
     }
+    if (!ioWritten)
+        for (const pageLogic& io : pasted_io_connection_logic(c, row, connection + 1))
+            add(io);
     storeSymbolIO(c, row);
     // The copy's engravings in rows of their own, owned by the new symbol.
     if (s.typ == 140 || s.typ == 142 || s.typ == 148)
