@@ -958,6 +958,19 @@ TEST_F(UndoSequencesTest, EditsThatOnceDifferedAfterUndoOrRedo)
     }
 }
 
+// Edits on another page than the first that once differed after undo or redo: a black-box
+// connection turned to a variant it does not have, whose undo left its logic row behind and
+// paired the connection with a new one, and a duplicated IO module whose copy lacked the logic
+// rows of its IO connections, which redo gave it.
+TEST_F(UndoSequencesTest, EditsOnAnotherPageThatOnceDifferedAfterUndoOrRedo)
+{
+    const std::pair<unsigned, int> sequences[] = { { 476, 10 }, { 1900, 12 }, { 2742, 4 }, { 1037, 12 } };
+    for (const auto& [seed, length] : sequences) {
+        const std::string failure = runSequence(seed, length);
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
 // A sequence makes the same edits with the same result whatever sequences ran before it in the
 // same run: its paste takes nothing that an earlier sequence copied, its dialogs show nothing
 // that an earlier one entered. The GUIDs its new objects draw are compared by the rows that
