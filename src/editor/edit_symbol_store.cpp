@@ -453,6 +453,16 @@ bool tryckOK(TeditSymbolModel& d, bool makeOffline)
     return d.edit_symbolTyp == 10 ? store_blackBox(d) : store_symbol(d, makeOffline);
 }
 
+void activate_for_copied_symbol(TeditSymbolModel& d, const pageSymbol_Memory& s)
+{
+    d.edit_nySymbol = editSymbol_paste;
+    d.edit_symbolTyp = s.typ;
+    d.symbol_bibID = s.symbol_bibID;
+    d.symbol_bibID_ID = s.symbol_bibID_ID;
+    d.symbol_RefID = 0;
+    d.on_Activate();
+}
+
 std::vector<pageLogic> io_connection_logic(const TeditSymbolModel& d, qint32 symbolRow, qint32 group)
 {
     std::vector<pageLogic> rows;
@@ -480,12 +490,7 @@ std::vector<pageLogic> pasted_io_connection_logic(const copiedSymbol& c, qint32 
     // The dialog as undo fills it for the symbol: the IO grid from the library, the names from
     // the copy's IO rows.
     TeditSymbolModel d;
-    d.edit_nySymbol = editSymbol_paste;
-    d.edit_symbolTyp = s.typ;
-    d.symbol_bibID = s.symbol_bibID;
-    d.symbol_bibID_ID = s.symbol_bibID_ID;
-    d.symbol_RefID = 0;
-    d.on_Activate();
+    activate_for_copied_symbol(d, s);
     d.vidPaste_Module(c);
     trim_edits(d);
     return io_connection_logic(d, symbolRow, group);

@@ -27,6 +27,9 @@ void trim_edits(TeditSymbolModel& d);
 // one the symbol table's counter gives, which it then counts on.
 qint32 take_symbolUndoID();
 
+// The dialog filled from the library for a copied symbol `s` as a paste fills it, before the
+// copy's own rows go in.
+void activate_for_copied_symbol(TeditSymbolModel& d, const pageSymbol_Memory& s);
 // The logic rows of the IO connections of the symbol the dialog holds, in the order of its IO
 // rows, for symbol row `symbolRow` in group `group` (the one after its connections).
 std::vector<pageLogic> io_connection_logic(const TeditSymbolModel& d, qint32 symbolRow, qint32 group);

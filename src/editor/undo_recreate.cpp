@@ -186,12 +186,7 @@ void loadRunEngravingsAndComponents(TeditSymbolModel& d, const copiedSymbol& c)
 void loadSymbolRun(TeditSymbolModel& d, const copiedSymbol& c)
 {
     const pageSymbol_Memory& s = c.symbol;
-    d.edit_nySymbol = editSymbol_paste;
-    d.edit_symbolTyp = s.typ;
-    d.symbol_bibID = s.symbol_bibID;
-    d.symbol_bibID_ID = s.symbol_bibID_ID;
-    d.symbol_RefID = 0;
-    d.on_Activate();
+    activate_for_copied_symbol(d, s);
     loadRunDesignation(d, c);
     d.plintSides = { s.plint120, s.plint121, s.plint122, s.plint123 };
 
