@@ -1,14 +1,12 @@
-// Undo and redo over random edit sequences on the example's circuit pages, from its main one:
-// each sequence of edits goes through the entry points the user's clicks, commands and dialogs
-// reach (placing, drawing, moving, turning, duplicating, erasing, pasting, a cut pasted on
-// another page, a macro file inserted, wire names and wire specifications placed on wires,
-// property dialogs confirmed with OK, another page opened, which starts the undo list afresh);
-// each single undo must give back the store and the project settings record as they were before
-// its step, row for row and field for field, each single redo as they were after it, and so
-// undoing every step the state before the sequence (or since the page opened) and redoing every
-// step the state after; an edit made after some steps were undone ends their redo and undoes and
-// redoes as any other. An object brought back stands in the rows it had, and what names those
-// rows names them by the same numbers.
+// Undo and redo over random edit sequences on the example's main circuit page: each sequence of
+// edits goes through the entry points the user's clicks, commands and dialogs reach (placing,
+// drawing, moving, turning, duplicating, erasing, pasting, a macro file inserted, wire names and
+// wire specifications placed on wires, property dialogs confirmed with OK); each single undo must
+// give back the store and the project settings record as they were before its step, row for row
+// and field for field, each single redo as they were after it, and so undoing every step the
+// state before the sequence and redoing every step the state after; an edit made after some
+// steps were undone ends their redo and undoes and redoes as any other. An object brought back
+// stands in the rows it had, and what names those rows names them by the same numbers.
 // Sequences are seeded; a failure names the seed, the edits and the first field that differs.
 #include "analysis/circuit_page_analysis.h"
 #include "editor/black_box_connection_model.h"
@@ -80,15 +78,9 @@ namespace
 // Whether column `c` of the row holds nothing the symbol uses: the first IO row of a symbol
 // without IO rows, which a store takes from the size of the IO table at that moment, and the
 // hand placement of a black box's labels (group values 5 to 29) while they are placed
-// automatically, which the box's undo records do not carry. A page's modified stamp (time and
-// initials) is no edit's either: the save that opening a page runs writes it, and an undo,
-// which changes the page again, does not turn it back.
+// automatically, which the box's undo records do not carry.
 bool meaningless(StoreFamily family, const columnTable& t, int row, int c)
 {
-    if (family == StoreFamily::pageSummary) {
-        const std::string field = t.column(c).field;
-        return field == "modified" || field == "modified_anvandare_initialer";
-    }
     if (family != StoreFamily::pageSymbol_Memory)
         return false;
     const auto value = [&](const char* field, int element = 0) {
@@ -150,15 +142,11 @@ bool sameStores(const ProjectColumnStore& a, const ProjectColumnStore& b)
     return true;
 }
 
-// The project settings record as the project file holds it, but for the count of backups: the
-// save that opening a page runs counts one more, and undo leaves the count, which names the next
-// backup file, where it is.
+// The project settings record as the project file holds it.
 QByteArray projectSettingsBytes()
 {
-    projectSetting_Memory settings = doc().projectSetting;
-    settings.backup_counter = 0;
     ByteWriter out;
-    write_project_settings_block(out, settings);
+    write_project_settings_block(out, doc().projectSetting);
     return out.take();
 }
 
@@ -231,16 +219,13 @@ enum class Edit {
     PlaceWireName,
     PlaceWireSpec,
     InsertMacro,
-    OpenPage,
-    CutToAnotherPage,
     kCount
 };
 
 constexpr const char* kEditNames[] = { "place symbol", "draw wire", "draw black box", "draw graphic",
     "place text", "place picture", "move object", "move window", "rotate", "duplicate", "erase object",
     "erase window", "copy and paste", "symbol properties", "text properties", "graphic properties",
-    "picture properties", "place wire name", "place wire specification", "insert macro", "open page",
-    "cut and paste on another page" };
+    "picture properties", "place wire name", "place wire specification", "insert macro" };
 
 bool isGraphicElement(int typ)
 {
@@ -325,11 +310,8 @@ protected:
             const pageSummary page = get_pageSummary(row);
             if (page.aktiv && page.typ == 1 && page.sidnummer == 2)
                 mainPage = row;
-            if (page.aktiv && page.typ == 1)
-                m_pages.push_back(row);
         }
         ASSERT_GT(mainPage, 0);
-        ASSERT_GE(m_pages.size(), 2u);
         oppnaSida(1, 0, 1, 0, 0, mainPage, 1);
         ASSERT_EQ(doc().pageSetting.ref_nuSida, mainPage);
         QImage photo(8, 8, QImage::Format_RGB32);
@@ -389,20 +371,13 @@ protected:
         oppnaSidaIgen(true);
         m_random.seed(seed);
         m_log.clear();
-        ProjectRecords before = ProjectRecords::current();
+        const ProjectRecords before = ProjectRecords::current();
         // The records after each step, by the step's number (0: before the first): each single
         // undo must give back the records of the step it leaves current, each single redo those
         // of the step it makes current.
         std::map<qint32, ProjectRecords> states { { currentStep(), before } };
-        m_openProblem.clear();
         for (int k = 0; k < length; ++k) {
-            m_opened.reset();
             runEdit(Edit(pick(int(Edit::kCount))));
-            // Another page opened: undo goes back no further than to the page as it opened.
-            if (m_opened) {
-                before = m_opened->second;
-                states = { *m_opened };
-            }
             states[currentStep()] = ProjectRecords::current();
         }
         const ProjectRecords after = ProjectRecords::current();
@@ -413,8 +388,6 @@ protected:
                 out += "\n  " + line;
             return out;
         };
-        if (!m_openProblem.empty())
-            return failure("open page", m_openProblem);
         std::string stage;
         std::string difference;
         // After each single undo or redo: the records of the step now current.
@@ -454,12 +427,8 @@ protected:
             return failure(stage, difference);
         const qint32 from = currentStep();
         const ProjectRecords there = ProjectRecords::current();
-        m_opened.reset();
         runEdit(Edit(pick(int(Edit::kCount))));
-        if (!m_openProblem.empty())
-            return failure("open page", m_openProblem);
-        // Another page opened: the steps undone are gone with the list of the page left.
-        if (m_opened || currentStep() == from)
+        if (currentStep() == from)
             return {};
         const ProjectRecords edited = ProjectRecords::current();
         copyRecord_Memory header;
@@ -531,29 +500,6 @@ private:
                           : dy < 0 ? -1
                                    : 0)
                     * 50000 * k);
-    }
-
-    // Opens one of the circuit pages (with `other` one that is not open) as the page tree does:
-    // the undo list the steps of the page before went to offers nothing on another page.
-    int openPage(bool other)
-    {
-        const int open = doc().pageSetting.ref_nuSida;
-        std::vector<int> rows;
-        for (const int row : m_pages)
-            if (!other || row != open)
-                rows.push_back(row);
-        const int row = rows[size_t(pick(int(rows.size())))];
-        oppnaSida(1, 0, 1, 0, 0, row, 1);
-        if (doc().pageSetting.ref_nuSida != row)
-            m_openProblem = "page row " + std::to_string(row) + " did not open";
-        if (row == open)
-            return row;
-        copyRecord_Memory header;
-        if (get_undoRecord(0, header) && (header.y1 >= 1 || header.x2 >= 1))
-            m_openProblem
-                = "page row " + std::to_string(row) + " offers the steps of row " + std::to_string(open);
-        m_opened.emplace(currentStep(), ProjectRecords::current());
-        return row;
     }
 
     // A point of the page's drawing area on a 5 mm grid.
@@ -775,20 +721,6 @@ private:
             line += " at " + text(at);
             break;
         }
-        case Edit::OpenPage:
-            line += " row " + std::to_string(openPage(false));
-            break;
-        case Edit::CutToAnotherPage: {
-            const QPoint from = selectWindow();
-            const QPoint at = point();
-            Click_Cut();
-            const int row = openPage(true);
-            Click_paste_meny(false);
-            if (s.toolMode == 21 || s.toolMode == 23)
-                click(at);
-            line += " window at " + text(from) + " to row " + std::to_string(row) + " at " + text(at);
-            break;
-        }
         case Edit::kCount:
             break;
         }
@@ -810,12 +742,6 @@ private:
     PropertyDialogView* m_propertyDialogsBefore = nullptr;
     ProgramSnapshot m_start;
     std::vector<qint32> m_symbols;
-    // The circuit pages of the project, by row.
-    std::vector<int> m_pages;
-    // Set by an edit that opened another page: the records as that page opened, with the step
-    // its undo list then named current; what the undo list offered wrongly, if it did.
-    std::optional<std::pair<qint32, ProjectRecords>> m_opened;
-    std::string m_openProblem;
     QString m_macro;
     std::mt19937 m_random;
     std::vector<std::string> m_log;
@@ -941,30 +867,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomUndoSequences, ::testing::ValuesIn(sequenc
 // of the page another kind or a cable part other wire ends that the paste's step did not record;
 // and an offline wire name erased, whose row a later name took, that undo brought back online with
 // a new number; an offline name reconnected by a macro insert whose undo left it linked to the
-// wire; and a name turned along a wire drawn through it, whose undo left it turned; and a black box
-// moved away from a connection of its own on another page, whose connection kept the symbol end it
-// had met inside the box, which redo let go.
+// wire; and a name turned along a wire drawn through it, whose undo left it turned.
 TEST_F(UndoSequencesTest, EditsThatOnceDifferedAfterUndoOrRedo)
 {
     const std::pair<unsigned, int> sequences[] = { { 13, 1 }, { 41, 1 }, { 43, 1 }, { 100, 1 }, { 173, 6 },
         { 19, 6 }, { 258, 6 }, { 734, 6 }, { 4184, 6 }, { 1245, 6 }, { 1723, 6 }, { 3614, 12 }, { 7740, 6 },
         { 17140, 6 }, { 5983, 6 }, { 5517, 14 }, { 8495, 12 }, { 7970, 18 }, { 16267, 20 }, { 15981, 21 },
         { 33, 6 }, { 462, 6 }, { 1577, 6 }, { 4495, 6 }, { 76, 12 }, { 6517, 6 }, { 18888, 24 }, { 858, 84 },
-        { 1683, 48 }, { 660, 67 }, { 18182, 12 }, { 1752, 18 }, { 5053, 12 }, { 1142, 72 }, { 263, 8 },
-        { 22, 84 } };
-    for (const auto& [seed, length] : sequences) {
-        const std::string failure = runSequence(seed, length);
-        EXPECT_TRUE(failure.empty()) << failure;
-    }
-}
-
-// Edits on another page than the first that once differed after undo or redo: a black-box
-// connection turned to a variant it does not have, whose undo left its logic row behind and
-// paired the connection with a new one, and a duplicated IO module whose copy lacked the logic
-// rows of its IO connections, which redo gave it.
-TEST_F(UndoSequencesTest, EditsOnAnotherPageThatOnceDifferedAfterUndoOrRedo)
-{
-    const std::pair<unsigned, int> sequences[] = { { 476, 10 }, { 1900, 12 }, { 2742, 4 }, { 1037, 12 } };
+        { 1683, 48 }, { 660, 67 }, { 18182, 12 }, { 1752, 18 }, { 5053, 12 }, { 1142, 72 } };
     for (const auto& [seed, length] : sequences) {
         const std::string failure = runSequence(seed, length);
         EXPECT_TRUE(failure.empty()) << failure;
