@@ -903,3 +903,54 @@ TEST_F(UndoSequencesTest, ASequenceDoesTheSameWhateverRanBeforeIt)
         EXPECT_EQ(firstDifference(guidsByRole(aloneStore), guidsByRole(edited())), "");
     }
 }
+
+// A duplicated IO module has the logic rows of its IO connections after its connections, as
+// the symbol dialog stores them and as redo brings the copy back.
+TEST_F(UndoSequencesTest, ADuplicatedIOModuleKeepsItsIOConnections)
+{
+    int module = 0;
+    for (int row = 1; row < familyRowCount<pageSymbol_Memory>() && module == 0; ++row) {
+        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+        if (s.aktiv && s.typ == 148 && s.ioAnslutningar > 0)
+            module = row;
+    }
+    ASSERT_GT(module, 0);
+    oppnaSida(1, 0, 1, 0, 0, get_pageSymbol_Memory(module).page_Ref, 1);
+    const OpenPageState& p = doc().openPage;
+    int entry = -1;
+    for (int i = 1; i < p.objektNasta && entry < 0; ++i)
+        if (isAnchor(i) && p.e_gfx[i].typ == 148 && p.e_gfx[i].filID == module)
+            entry = i;
+    ASSERT_GT(entry, 0);
+    const int symbols = familyRowCount<pageSymbol_Memory>();
+    const ProjectColumnStore before = doc().store;
+    editorState().grabbedObject = entry;
+    popup_object_command(ObjectCommand::Duplicate, SelectionScope::Graphic);
+    editorState().toolCursorPoint = QPoint(3500000, 500000);
+    Tavla_Click_Enter(false);
+    // The copy: the module's symbol in a row that was free or new.
+    int copy = 0;
+    for (int row = 1; row < familyRowCount<pageSymbol_Memory>(); ++row) {
+        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+        if (s.aktiv && s.symbol_bibID == get_pageSymbol_Memory(module).symbol_bibID
+            && (row >= symbols || !before.table(StoreFamily::pageSymbol_Memory).isActiveRecord(row)))
+            copy = row;
+    }
+    ASSERT_GT(copy, 0);
+    const auto ioConnectionRows = [](int row) {
+        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+        int n = 0;
+        for (int r = s.logicStart + s.connections;
+             r > 0 && r < s.logicStart + s.connections + s.ioAnslutningar; ++r) {
+            const pageLogic l = get_pageLogic(r);
+            n += l.aktiv && l.symbol_Ref == row && l.typ >= 120 && l.typ <= 123
+                && l.group == s.connections + 1;
+        }
+        return n;
+    };
+    EXPECT_EQ(ioConnectionRows(copy), get_pageSymbol_Memory(module).ioAnslutningar);
+    const ProjectColumnStore duplicated = doc().store;
+    menu_undo();
+    menu_redo();
+    EXPECT_EQ(firstDifference(duplicated, doc().store), "");
+}
