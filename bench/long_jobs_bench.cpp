@@ -2,7 +2,7 @@
 // the memory the program holds: the program started on the project, the PDF export and the
 // print into a file of all its pages run as their menu items run them (the form answered with
 // OK for all pages), the first print of a process against its second, and the project closed
-// after its PDF export or its print.
+// after its PDF export, its print or a whole session of output jobs.
 // Counters: the progress window's (program_on_project.h), the processor time of the job (all
 // threads, in ms), the pages output, and the resident memory in MB: at the job's start, its peak
 // during the job, and after it once the event loop has run; after the close of the project, and
@@ -27,6 +27,7 @@
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <malloc.h>
+#include <vector>
 
 namespace
 {
@@ -238,14 +239,24 @@ void BM_ExampleFreshStart(benchmark::State& state)
 }
 BENCHMARK(BM_ExampleFreshStart)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Range 0 of BM_CloseAfterOutputOfAllPages for a whole session: the lists generated, the PDF
+// and DXF exports and the print, one after another.
+constexpr int kWholeSession = 0;
+
 // The memory the program holds once the project is closed after its PDF export (range 0: the
-// command, or its print into a file), and once the example is opened next.
+// command, its print into a file, or kWholeSession), and once the example is opened next.
 void BM_CloseAfterOutputOfAllPages(benchmark::State& state)
 {
     ProgramOnProject p(printAllPages);
     const PrintIntoFile printed;
-    if (!exportAllPages(state, p, int(state.range(0))))
-        return;
+    const int command = int(state.range(0));
+    const std::vector<int> commands = command == kWholeSession
+        ? std::vector<int> { kGenerateAllLists, kPdfOfProject, kDxfOfProject, kPrintProject }
+        : std::vector<int> { command };
+    for (const int job : commands) {
+        if (!exportAllPages(state, p, job))
+            return;
+    }
     const double afterJob = residentMB();
     for (auto _ : state) {
         close_document();
@@ -263,6 +274,9 @@ BENCHMARK(BM_CloseAfterOutputOfAllPages)
     ->ArgName("command")
     ->Arg(kPdfOfProject)
     ->Arg(kPrintProject)
+    ->Arg(kGenerateAllLists)
+    ->Arg(kDxfOfProject)
+    ->Arg(kWholeSession)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -10,16 +10,26 @@
 #include "platform/byte_stream.h"
 #include "platform/files.h"
 
+namespace
+{
+
+// One stream serves every save of the open project: a large project's file then reuses memory
+// that is already mapped instead of faulting in fresh pages at each save.
+ByteWriter& projectWriteStream()
+{
+    static ByteWriter stream;
+    return stream;
+}
+
+} // namespace
+
 std::optional<QByteArray> build_project_file_image()
 {
     columnTable& connections = doc().store.table(StoreFamily::pageConnection);
     if (connections.rowCount() > 0)
         connections.ints(1)[0] = doc().projectSetting.projID;
 
-    // One stream serves every save: a large project's file then reuses memory that is
-    // already mapped instead of faulting in fresh pages at each save.
-    static ByteWriter projectWriteStream;
-    ByteWriter& out = projectWriteStream;
+    ByteWriter& out = projectWriteStream();
     out.clear();
     out.writeI32(kProjectFileVersionA);
     out.writeI32(kProjectFileVersionB);
@@ -36,6 +46,11 @@ std::optional<QByteArray> build_project_file_image()
     if (!out.ok())
         return std::nullopt;
     return out.data();
+}
+
+void release_project_file_image()
+{
+    projectWriteStream() = ByteWriter();
 }
 
 std::optional<QByteArray> build_project_file_image_of_version2(int minor, int build)

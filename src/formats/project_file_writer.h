@@ -25,6 +25,9 @@ inline constexpr int kProjectWriteError = 59;
 // too long for the file. The image shares the memory of the program-wide write stream, which
 // the next build reuses when no copy of the image is kept.
 std::optional<QByteArray> build_project_file_image();
+// Lets go of the write stream's memory, as large as the last project file built: for the close
+// of the project, whose saves it served. Images built before keep their own copy.
+void release_project_file_image();
 
 // The open project as a project file of version 2.minor.build (2.0.0 to 2.3.1) held it: what
 // the version did not store is left out. For building projects of earlier versions (test

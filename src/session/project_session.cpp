@@ -259,9 +259,10 @@ void close_document()
     programSettings().workFileE3 = programSettings().programFolder + QStringLiteral("temp.e3");
     // 11: the window follows (favourite-symbol hints, caption, menus of no document).
     doc().announceClosed();
-    // What the project held is freed now, the rows of its lists with it; the system gets it
-    // back, not only the next project.
+    // What the project held is freed now, the rows of its lists and the memory its saves wrote
+    // the project file in with it; the system gets it back, not only the next project.
     release_lista_tables();
+    release_project_file_image();
     // It gets it once the command that closed has returned, and not while an open runs: an
     // open (another project, or this one again) fills the freed memory again instead of mapping
     // it afresh page by page, a page fault for every 4 KiB it reads, and gives back the rest
