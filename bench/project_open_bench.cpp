@@ -2,7 +2,10 @@
 // program does once its windows stand: the project file read, the library loaded, the first
 // circuit page opened with its circuit analysis and drawn into a 1920 x 1080 back buffer.
 // Args: the project's circuit pages, and the files its DXF output folder holds (as after DXF
-// exports of all its pages). Reports the resident memory after the open.
+// exports of all its pages). Reports the resident memory after the open, once the event loop has
+// run after it. QUELT_BENCH_PROJECT may
+// name the project file of a copy made before with make_bench_project FOLDER 1000, which the runs
+// of 1,000 pages then open (and change) instead of writing the project first, for minutes.
 #include "analysis/circuit_page_analysis.h"
 #include "formats/library/symbib_slot.h"
 #include "make_example/example_project.h"
@@ -19,6 +22,7 @@
 #include "support/project_session_fixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
@@ -39,9 +43,13 @@ void BM_OpenProjectToFirstPage(benchmark::State& state)
 {
     const int pages = int(state.range(0));
     ProjectSessionFixture fixture;
-    const QString name = QStringLiteral("Bench%1").arg(pages);
-    const QString folder = fixture.root() + QLatin1Char('/') + name + QLatin1Char('/');
-    if (!write_bench_project(fixture.root(), folder, pages)) {
+    QString name = QStringLiteral("Bench%1").arg(pages);
+    QString folder = fixture.root() + QLatin1Char('/') + name + QLatin1Char('/');
+    const QFileInfo given(qEnvironmentVariable("QUELT_BENCH_PROJECT"));
+    if (pages == 1000 && given.isFile()) {
+        name = given.completeBaseName();
+        folder = given.absolutePath() + QLatin1Char('/');
+    } else if (!write_bench_project(fixture.root(), folder, pages)) {
         state.SkipWithError("the project could not be written");
         return;
     }
@@ -70,6 +78,11 @@ void BM_OpenProjectToFirstPage(benchmark::State& state)
         }
         oppnaSida(1, 0, 1, 0, 0, doc().projectSetting.last_page_page_Ref, 1);
         benchmark::DoNotOptimize(drawingSurface().image().constBits());
+        // The event loop runs after the command, as in the program: work the open left for
+        // then (the freed memory given back) is done before the next open.
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
     state.counters["resident_MB"] = residentMegabytes();
     state.counters["objects"] = doc().openPage.objektNasta;

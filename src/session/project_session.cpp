@@ -114,6 +114,16 @@ void giveBackUnlessKept()
     giveBackFreedMemory();
 }
 
+// Gives the freed memory back once the command running now has returned (at once without an
+// event loop): the user does not wait for it, and an open in the same command fills it first.
+void giveBackAfterCommand()
+{
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), giveBackUnlessKept);
+    else
+        giveBackUnlessKept();
+}
+
 } // namespace
 
 QString find_linked_project_folder(const QString& folder, bool atAnyDepth)
@@ -267,10 +277,8 @@ void close_document()
     // open (another project, or this one again) fills the freed memory again instead of mapping
     // it afresh page by page, a page fault for every 4 KiB it reads, and gives back the rest
     // at its end.
-    if (somethingOpen && QCoreApplication::instance())
-        QTimer::singleShot(0, QCoreApplication::instance(), giveBackUnlessKept);
-    else if (somethingOpen)
-        giveBackUnlessKept();
+    if (somethingOpen)
+        giveBackAfterCommand();
 }
 
 FreedMemoryKept::FreedMemoryKept()
@@ -280,8 +288,6 @@ FreedMemoryKept::FreedMemoryKept()
 
 FreedMemoryKept::~FreedMemoryKept()
 {
-    if (--freedMemoryKeepers == 0 && freedMemoryWaiting) {
-        freedMemoryWaiting = false;
-        giveBackFreedMemory();
-    }
+    if (--freedMemoryKeepers == 0 && freedMemoryWaiting)
+        giveBackAfterCommand();
 }

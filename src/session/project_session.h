@@ -70,7 +70,8 @@ bool projekt_ask_save_changes(bool ask);
 void close_document();
 // While one lives (an open in progress), the memory a close freed stays with the program: the
 // open fills it again instead of mapping fresh memory page by page, and what it leaves free is
-// given back to the system when the last one ends.
+// given back to the system once the command that ran the last one has returned (the first page
+// it opened is drawn without waiting for that).
 class FreedMemoryKept
 {
 public:
