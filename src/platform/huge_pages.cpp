@@ -63,7 +63,13 @@ std::size_t reservedHeapBytes = 0;
 char* advisedHeapStart = nullptr;
 
 // Grows the heap's free top by `bytes` of address space in blocks the heap serves itself, and
-// advises the new stretch. Nothing is touched: the blocks' pages stay unmapped until used.
+// advises the new stretch. The blocks' pages stay unmapped: the heap wrote its bookkeeping at each
+// block's start, one page in every few huge pages' stretch, and left there the kernel's background
+// merging would fill each such stretch to a whole huge page within minutes, tens of megabytes of
+// memory nobody uses. The last block, the topmost, keeps the others apart from the heap's top as
+// they are freed, so that the heap's own trim drops their pages, under the heap's lock: other
+// threads allocate from this heap all the while, and a block one of them takes between ours keeps
+// its data. Freed last, it joins the stretch to the top again; its own first page stays in memory.
 void growAdvisedTop(std::size_t bytes, std::size_t blockBytes)
 {
     char* const from = static_cast<char*>(sbrk(0));
@@ -72,17 +78,16 @@ void growAdvisedTop(std::size_t bytes, std::size_t blockBytes)
     for (std::size_t taken = 0; taken < bytes; taken += blockBytes)
         blocks.push_back(std::malloc(blockBytes));
     char* const to = static_cast<char*>(sbrk(0));
+    if (blocks.empty())
+        return;
+    void* const topmost = blocks.back();
+    blocks.pop_back();
     for (void* block : blocks)
         std::free(block);
-    if (to <= from)
-        return;
-    adviseHugePages(from, std::size_t(to - from));
-    // The heap wrote its bookkeeping at each block's start and end: one page in every few huge
-    // pages' stretch. Left there, the kernel's background merging would fill each such stretch to
-    // a whole huge page within minutes, tens of megabytes of memory nobody uses. Dropped, the
-    // stretches are empty and stay so until a block is placed there. The free top's own header
-    // lies below `from`, where the top started.
-    adviseWholeStretches(from, std::size_t(to - from), kHugePageSize, MADV_DONTNEED);
+    if (to > from)
+        adviseHugePages(from, std::size_t(to - from));
+    malloc_trim(0);
+    std::free(topmost);
 }
 
 // The largest block the heap may serve itself; larger ones are mapped apart.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -78,8 +79,9 @@ std::size_t residentPages(char* from, char* to)
     return resident;
 }
 
-// The reserve's whole huge-page stretches hold no page in memory once it is made: a page touched
-// in a stretch would have the kernel fill the stretch to a whole huge page in the background.
+// The reserve's whole huge-page stretches hold no page in memory once it is made but the first
+// page of its topmost block: a page touched in a stretch would have the kernel fill the stretch to
+// a whole huge page in the background.
 void reserveHoldsNoMemory()
 {
     const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
@@ -89,7 +91,7 @@ void reserveHoldsNoMemory()
     char* const to = reinterpret_cast<char*>(after / kHugePageSize * kHugePageSize);
     const std::size_t resident = residentPages(from, to);
     std::fprintf(stderr, "reserved %ld MiB resident pages %zu\n", long((to - from) >> 20), resident);
-    std::exit(to - from >= (std::ptrdiff_t(48) << 20) && resident == 0 ? 0 : 1);
+    std::exit(to - from >= (std::ptrdiff_t(48) << 20) && resident <= 1 ? 0 : 1);
 }
 
 long residentMiB()
@@ -163,6 +165,41 @@ void freedMemoryOfAThreadIsGivenBack()
     std::exit(returned ? 0 : 1);
 }
 
+// Blocks another thread takes and fills while the freed memory is given back again and again (the
+// reserve grown anew each time) keep every byte: they may lie between the reserve's blocks.
+void blocksOfAnotherThreadKeepTheirBytes()
+{
+    reserveHugePageHeap(std::size_t(64) << 20);
+    std::atomic<bool> done = false;
+    bool whole = true;
+    std::thread worker([&done, &whole] {
+        std::vector<std::pair<unsigned char*, std::size_t>> blocks;
+        for (std::size_t n = 0; !done; ++n) {
+            const std::size_t bytes = 48 + n % 5000;
+            auto* block = static_cast<unsigned char*>(std::malloc(bytes));
+            std::memset(block, int(n % 251 + 1), bytes);
+            blocks.emplace_back(block, bytes);
+            if (blocks.size() > 20000) {
+                for (auto& [b, size] : blocks) {
+                    whole = whole && b[0] == b[size - 1] && b[0] != 0;
+                    std::free(b);
+                }
+                blocks.clear();
+            }
+        }
+        for (auto& [b, size] : blocks) {
+            whole = whole && b[0] == b[size - 1] && b[0] != 0;
+            std::free(b);
+        }
+    });
+    for (int round = 0; round < 200; ++round)
+        giveBackFreedMemory();
+    done = true;
+    worker.join();
+    std::fprintf(stderr, "whole %d\n", whole);
+    std::exit(whole ? 0 : 1);
+}
+
 } // namespace
 
 TEST(HugePageHeapTest, FreedMemoryIsGivenBackAndTheReserveStaysAdvised)
@@ -172,16 +209,22 @@ TEST(HugePageHeapTest, FreedMemoryIsGivenBackAndTheReserveStaysAdvised)
         "kept 1 returned 1 heap 1 advised 1 in use advised 0");
 }
 
-TEST(HugePageHeapTest, TheReserveHoldsNoMemoryOnceMade)
+TEST(HugePageHeapTest, TheReserveHoldsAtMostOnePageOnceMade)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(reserveHoldsNoMemory(), ::testing::ExitedWithCode(0), "resident pages 0");
+    EXPECT_EXIT(reserveHoldsNoMemory(), ::testing::ExitedWithCode(0), "resident pages [01]\n");
 }
 
 TEST(HugePageHeapTest, FreedMemoryOfAnotherThreadIsGivenBack)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(freedMemoryOfAThreadIsGivenBack(), ::testing::ExitedWithCode(0), "returned 1");
+}
+
+TEST(HugePageHeapTest, BlocksAnotherThreadTakesMeanwhileKeepTheirBytes)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(blocksOfAnotherThreadKeepTheirBytes(), ::testing::ExitedWithCode(0), "whole 1");
 }
 
 TEST(HugePageHeapTest, LargeBlocksComeFromTheAdvisedReserveAndStayThere)
