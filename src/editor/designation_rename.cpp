@@ -164,15 +164,13 @@ bool TcableNameChangeModel::rename_symbol_designation()
         errorMsg().visa(kErrorSymbolDesignationUsed);
         return false;
     }
-    forEachActiveRow<pageSymbol_Memory>([&](int r, pageSymbol_Memory s) {
-        if (s.offline || s.inst_Ref != innan_inst_ref || s.loc_Ref != innan_loc_ref
-            || s.symbolID != innan_sID)
-            return;
+    for (const qint32 r : renamed_rows()) {
+        pageSymbol_Memory s = get_pageSymbol_Memory(r);
         s.inst_Ref = ny_instRef;
         s.loc_Ref = ny_locRef;
         s.symbolID = kabelID;
         put_pageSymbol_Memory(r, s);
-    });
+    }
     return true;
 }
 
@@ -187,11 +185,26 @@ bool TcableNameChangeModel::rename_crossRef_ID()
         errorMsg().visa(kErrorCrossRefIdUsed);
         return false;
     }
-    forEachActiveRow<crossRefSymbol>([&](int r, crossRefSymbol c) {
-        if (c.offline || c.symbolID != innan_sID)
-            return;
+    for (const qint32 r : renamed_rows()) {
+        crossRefSymbol c = get_crossRefSymbol(r);
         c.symbolID = kabelID;
         put_crossRefSymbol(r, c);
-    });
+    }
     return true;
+}
+
+std::vector<qint32> TcableNameChangeModel::renamed_rows() const
+{
+    std::vector<qint32> rows;
+    if (mode() == RenameMode::Symbol)
+        forEachActiveRow<pageSymbol_Memory>([&](int r, const pageSymbol_Memory& s) {
+            if (!s.offline && s.inst_Ref == innan_inst_ref && s.loc_Ref == innan_loc_ref && s.symbolID == innan_sID)
+                rows.push_back(r);
+        });
+    else if (mode() == RenameMode::CrossRef)
+        forEachActiveRow<crossRefSymbol>([&](int r, const crossRefSymbol& c) {
+            if (!c.offline && c.symbolID == innan_sID)
+                rows.push_back(r);
+        });
+    return rows;
 }

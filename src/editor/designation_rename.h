@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <vector>
 
 enum class RenameMode { None, Cable, Symbol, CrossRef };
 
@@ -33,6 +34,10 @@ struct TcableNameChangeModel {
     void load();
     // Trims the fields and renames by mode; false (error shown, nothing renamed) on a conflict.
     bool store_new_designation();
+    // The rows a rename of the loaded designation writes: every online symbol carrying it
+    // (symbol mode) or every online cross reference with its ID (cross-reference mode); none in
+    // cable mode, where the cable's record is written.
+    std::vector<qint32> renamed_rows() const;
 
 private:
     void resolve_new_designation();

@@ -1,6 +1,7 @@
 // The object popup menus of the drawing area and their property commands.
 #include "editor/object_popups.h"
 
+#include "editor/designation_rename.h"
 #include "editor/edit_cable_model.h"
 #include "editor/edit_crossref_model.h"
 #include "editor/edit_symbol_properties.h"
@@ -539,6 +540,23 @@ void renameWithUndo(qint32 cablePartRow, qint32 symbolRow, qint32 crossRefRow, S
     oppnaSidaIgen(true);
 }
 
+// The rows the rename of symbol `symbolRow` or cross reference `crossRefRow` writes: the step
+// records each of them before and after the dialog. Undo and redo rename by the designation
+// the entries carry, so the entries are of rows the rename changes: a clicked offline symbol
+// keeps its designation while the online ones that carry it are renamed. The clicked row alone
+// when no row carries it online.
+std::vector<qint32> renamedRows(qint32 symbolRow, qint32 crossRefRow)
+{
+    TcableNameChangeModel d;
+    d.eds_filID = symbolRow;
+    d.edv_filID = crossRefRow;
+    d.load();
+    std::vector<qint32> rows = d.renamed_rows();
+    if (rows.empty())
+        rows.push_back(symbolRow > 0 ? symbolRow : crossRefRow);
+    return rows;
+}
+
 } // namespace
 
 void Click_byta_kabelNamn()
@@ -559,16 +577,18 @@ void pop3_10Click()
     const qint32 row = e->filID;
     const QString& target = doc().pageSetting.undoFile;
     if (e->typ >= 150 && e->typ <= 157) {
-        renameWithUndo(0, 0, row, [&target, row](bool after) {
-            copy_crossRefSymbol(
-                target, row, 0, 0, after ? undoTyp_crossRef_record + 1000 : undoTyp_crossRef_record);
+        renameWithUndo(0, 0, row, [&target, rows = renamedRows(0, row)](bool after) {
+            for (const qint32 r : rows)
+                copy_crossRefSymbol(
+                    target, r, 0, 0, after ? undoTyp_crossRef_record + 1000 : undoTyp_crossRef_record);
         });
         return;
     }
     if (!isSymbolKind(e->typ))
         return;
-    renameWithUndo(0, row, 0, [&target, row](bool after) {
-        copy_pageSymbol(target, row, 0, 0, after ? undoTyp_symbol_record + 1000 : undoTyp_symbol_record, 0);
+    renameWithUndo(0, row, 0, [&target, rows = renamedRows(row, 0)](bool after) {
+        for (const qint32 r : rows)
+            copy_pageSymbol(target, r, 0, 0, after ? undoTyp_symbol_record + 1000 : undoTyp_symbol_record, 0);
     });
 }
 
