@@ -1483,7 +1483,10 @@ bool read_crossRefSymbol(CopyRunSource& source, crossRefSymbol& object)
 
 bool read_pageSkena(CopyRunSource& source, pageSkena& object)
 {
-    return readRun(skenaRun(), source, object);
+    // The run writes the rail's kind as a constant, which reading does not give back.
+    const bool ok = readRun(skenaRun(), source, object);
+    object.typ = 210;
+    return ok;
 }
 
 bool read_pageKanal(CopyRunSource& source, pageKanal& object)
@@ -1510,7 +1513,10 @@ bool read_pageKabelPart(CopyRunSource& source, copiedKabelPart& object)
 
 bool read_pageGravyr(CopyRunSource& source, copiedGravyr& object)
 {
-    return readRun(gravyrRun(), source, object);
+    // The run writes the placement's kind as a constant, which reading does not give back.
+    const bool ok = readRun(gravyrRun(), source, object);
+    object.placement.typ = 253;
+    return ok;
 }
 
 bool read_pageSymbol(CopyRunSource& source, copiedSymbol& object)

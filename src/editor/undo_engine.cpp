@@ -187,7 +187,10 @@ void writeBack(Row row, UndoGroup group, Walk& walk)
 // again after the walk. (Symbols, cross references and cable parts record a single entry.)
 void applyMove(Row row, UndoGroup group, Walk& walk)
 {
-    if (group == UndoGroup::Graphic || group == UndoGroup::Text)
+    // A moved object keeps its row: its record takes the position of the entry back. Revision
+    // marks, dimensions and engravings are moved as records of their own as well.
+    if (group == UndoGroup::Graphic || group == UndoGroup::Text || group == UndoGroup::Revision
+        || group == UndoGroup::Dimension || group == UndoGroup::Engraving)
         undo_writeBackObject(row);
     else if (isWireGroup(group)) {
         undo_removeObject(row);

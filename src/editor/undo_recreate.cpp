@@ -718,8 +718,9 @@ namespace
 {
 
 // A free engraving taken back gets its own record back, with the texts typed into it: its old
-// row when that is still free, else a free or new one.
-void restoreFreeEngravingRecord(copiedGravyr& c)
+// row when that is still free or still its own (`held`: the record the placement standing in
+// its row names, as after a move), else a free or new one.
+void restoreFreeEngravingRecord(copiedGravyr& c, qint32 held)
 {
     if (c.placement.symbol_Ref > 0 || c.engraving.gravyrID <= 0)
         return;
@@ -727,7 +728,7 @@ void restoreFreeEngravingRecord(copiedGravyr& c)
     c.engraving.symbol_Ref = 0;
     int record = c.placement.value1;
     const bool oldRowFree = record > 0 && record < familyRowCount<symbolGravyrTyp_v2>()
-        && !getRecord<symbolGravyrTyp_v2>(record).aktiv;
+        && (record == held || !getRecord<symbolGravyrTyp_v2>(record).aktiv);
     if (oldRowFree)
         putRecord(record, c.engraving);
     else
@@ -776,11 +777,12 @@ bool attachToSymbol(copiedGravyr& c)
 bool readEngravingRun(std::size_t row, copiedGravyr& c)
 {
     c.placement = getRecord<pageGravyr>(entryAt(row).undoFilID);
+    const qint32 held = c.placement.aktiv && c.placement.symbol_Ref <= 0 ? c.placement.value1 : 0;
     std::size_t end = 0;
     if (!readRunAt(row, c, read_pageGravyr, end))
         return false;
     placeOnOpenPage(c.placement);
-    restoreFreeEngravingRecord(c);
+    restoreFreeEngravingRecord(c, held);
     return attachToSymbol(c);
 }
 
@@ -804,6 +806,9 @@ void undo_writeBackObject(std::size_t row)
         break;
     case UndoGroup::WireName:
         writeBackPlain<pageWire>(row, read_pageWire);
+        break;
+    case UndoGroup::Revision:
+        writeBackPlain<revRefSymbol>(row, read_revRefSymbol);
         break;
     case UndoGroup::LayoutSymbol:
         writeBackPlain<pageMacroLayoutTyp>(row, read_pageMacroLayout);

@@ -560,7 +560,6 @@ std::vector<FamilyCase> families(qint32 plate)
     copiedGravyr placed { getRecord<pageGravyr>(placementRow), engraving, 2 };
     placed.placement.aktiv = false;
     placed.placement.page_Ref = 0;
-    placed.placement.typ = 0;
     placed.engraving.aktiv = false;
     placed.engraving.symbol_Ref = 0;
     FamilyCase pictureCase = familyCase<pageText>("picture", 2, picture, copy_pageText_bitmap,
@@ -588,7 +587,7 @@ std::vector<FamilyCase> families(qint32 plate)
         familyCase<crossRefSymbol>("cross reference", 4, crossRef, copy_crossRefSymbol, read_crossRefSymbol,
             [](crossRefSymbol& r) { r.aktiv = false, r.page_Ref = 0; }),
         familyCase<pageSkena>("DIN rail", 1, rail, copy_pageSkena, read_pageSkena,
-            [](pageSkena& r) { r.aktiv = false, r.typ = 0, r.page_Ref = 0; }),
+            [](pageSkena& r) { r.aktiv = false, r.page_Ref = 0; }),
         familyCase<pageKanal>("cable duct", 1, duct, copy_pageKanal, read_pageKanal,
             [](pageKanal& r) { r.aktiv = false, r.page_Ref = 0; }),
         familyCase<pageMattsattningTyp>("dimension", 2 + 3, dimension, copy_pageMattsattning,
