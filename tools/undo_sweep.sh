@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs the undo sequences test over a range of seeds far past what CI runs, in pieces spread
 # over the processors, and lists every failing seed with its edits and first difference.
-# Usage: tools/undo_sweep.sh [-j JOBS] [-p SEEDS_PER_PROCESS | --fresh] FROM-TO STEPS
+# Usage: tools/undo_sweep.sh [-j JOBS] [-p SEEDS_PER_PROCESS | --fresh] [--layout] FROM-TO STEPS
 #   -j       processes at once (default: every processor; take fewer while others build)
 #   -p       seeds each process runs one after another (default: the range split over the jobs;
 #            the whole range gives one process for all of them)
 #   --fresh  each seed in a process of its own
+#   --layout the sequences of the example's layout page in place of its circuit page
 # Uses the test program of the build (build/, or the folder in QUELT_BUILD_DIR), built first.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -13,8 +14,9 @@ build="${QUELT_BUILD_DIR:-$root/build}"
 program="$build/bin/test_editor"
 jobs="$(nproc)"
 per=""
+filter='Seeds/RandomUndoSequences.*'
 usage() {
-  echo "usage: $0 [-j JOBS] [-p SEEDS_PER_PROCESS | --fresh] FROM-TO STEPS" >&2
+  echo "usage: $0 [-j JOBS] [-p SEEDS_PER_PROCESS | --fresh] [--layout] FROM-TO STEPS" >&2
   exit 2
 }
 while [ $# -gt 0 ]; do
@@ -22,6 +24,7 @@ while [ $# -gt 0 ]; do
     -j) jobs="${2:-}"; shift 2 || usage ;;
     -p) per="${2:-}"; shift 2 || usage ;;
     --fresh) per=1; shift ;;
+    --layout) filter='LayoutSeeds/RandomLayoutUndoSequences.*'; shift ;;
     -*) usage ;;
     *) break ;;
   esac
@@ -46,14 +49,14 @@ trap 'rm -rf "$logs"' EXIT
 run_piece() {
   local first="$1" last="$2" log="$logs/$1.log"
   if QUELT_UNDO_SEEDS="$first-$last" QUELT_UNDO_STEPS="$steps" QT_QPA_PLATFORM=offscreen \
-      "$program" --gtest_filter='Seeds/RandomUndoSequences.*' --gtest_brief=1 >"$log" 2>&1; then
+      "$program" --gtest_filter="$filter" --gtest_brief=1 >"$log" 2>&1; then
     rm -f "$log"
   else
     echo "$first-$last" >"$logs/$1.failed"
   fi
 }
 export -f run_piece
-export logs steps program
+export logs steps program filter
 
 start=$(date +%s)
 echo "== seeds $from-$to of $steps steps, $per per process, $jobs at once"
