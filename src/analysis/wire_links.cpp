@@ -79,8 +79,14 @@ void link_wireSpecs(bool log)
             putRecord(row, s, false);
             return;
         }
-        s.symbol_bibID_ID = under.orientation;
-        putRecord(row, s, false);
+        // A specification stands along its wire; the edit whose analysis turns it takes the turn
+        // into its step, since a specification whose wire goes keeps standing the way it last stood.
+        if (s.symbol_bibID_ID != under.orientation) {
+            s.symbol_bibID_ID = under.orientation;
+            undo_save_analysed_wireSpec(row, [&] { putRecord(row, s, false); });
+        } else {
+            putRecord(row, s, false);
+        }
         // A specification always follows its wire alone; the walks see the row's links.
         spread_wireRef_on_potential(under.back, -row, false);
         spread_wireRef_on_potential(under.forw, -row, false);

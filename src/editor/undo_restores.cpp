@@ -31,6 +31,22 @@ constexpr qint32 kWireNameStateRecorded = 1;
 // before.
 constexpr qint32 kWireNameLinksRecorded = 2;
 
+// The step to which the analysis adds what it changes: the step in progress, or after its commit
+// the step still current with nothing undone since, on its own page, whose reopen runs the
+// analysis; 0 otherwise (an undo or redo walk, a page opened without an edit).
+qint32 analysedStep()
+{
+    const pageSetting_Memory& s = doc().pageSetting;
+    if (s.loggFilIDPos > 0)
+        return s.loggNr;
+    const UndoListOwner& owner = undoListOwner();
+    copyRecord_Memory header;
+    get_undoRecord(0, header);
+    const bool afterStep = owner.analysisStep > 0 && owner.analysisStep == header.y1 && header.y1 == header.x1
+        && owner.analysisPage == s.ref_nuSida && undoList_serves_open_page();
+    return afterStep ? owner.analysisStep : 0;
+}
+
 // A save's entry: active, of the step in progress, every field not set by the caller 0.
 copyRecord_Memory saveEntry(qint32 typ, qint32 undoTyp, int row, qint32 undoId)
 {
@@ -123,16 +139,10 @@ void undo_save_wireName_rename(int row, const pageWire& before, const pageWire& 
         && before.wireNameDef == after.wireNameDef && before.symbol_bibID_ID == after.symbol_bibID_ID)
         return;
     const pageSetting_Memory& s = doc().pageSetting;
-    const UndoListOwner& owner = undoListOwner();
     const bool inProgress = s.loggFilIDPos > 0;
-    copyRecord_Memory header;
-    get_undoRecord(0, header);
-    // After its commit: the step still current and nothing undone since, on its own page.
-    const bool afterStep = owner.analysisStep > 0 && owner.analysisStep == header.y1 && header.y1 == header.x1
-        && owner.analysisPage == s.ref_nuSida && undoList_serves_open_page();
-    if (!inProgress && !afterStep)
+    const qint32 step = analysedStep();
+    if (step == 0)
         return;
-    const qint32 step = inProgress ? s.loggNr : owner.analysisStep;
     const auto entryOf = [&](qint32 kind, const pageWire& w) {
         copyRecord_Memory r = saveEntry(w.typ, kind, row, w.symbolUndoID);
         r.loggNr = step;
@@ -182,17 +192,27 @@ void recordAnalysedWrite(UndoGroup group, int row, void (*copy)(const QString&, 
     const std::function<void()>& write)
 {
     const pageSetting_Memory& s = doc().pageSetting;
-    bool record = s.loggFilIDPos > 0 && s.loggNr >= 1;
+    // The entries carry the page's step number, which after a commit is still the step's own.
+    const qint32 step = analysedStep();
+    bool record = step >= 1 && s.loggNr == step;
     copyRecord_Memory entry;
-    for (int i = s.loggFilIDPos; record && i < undoRecordCount(); ++i)
-        if (get_undoRecord(i, entry) && entry.aktiv && entry.loggNr == s.loggNr && entry.undoFilID == row
-            && undoGroupOf(entry.typ) == group)
+    // The step's entries are the last active ones of the list.
+    for (int i = undoRecordCount() - 1; record && i >= 1; --i) {
+        if (!get_undoRecord(i, entry) || !entry.aktiv)
+            continue;
+        if (entry.loggNr != step)
+            break;
+        if (entry.undoFilID == row && undoGroupOf(entry.typ) == group)
             record = false;
+    }
     if (record)
         copy(s.undoFile, row, 0, 0, undoTyp_changed);
     write();
-    if (record)
+    if (record) {
         copy(s.undoFile, row, 0, 0, undoTyp_changed + kUndoAfterChange);
+        if (s.loggFilIDPos <= 0)
+            save_page_undoFile(s.undoFile);
+    }
 }
 
 } // namespace

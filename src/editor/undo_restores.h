@@ -48,7 +48,8 @@ void undo_save_wireName_rename(int row, const pageWire& before, const pageWire& 
 // stands on, and a paste opens its page again before its wire names are stored.
 void undo_save_analysed_cablePart(int row, const std::function<void()>& write);
 // The same for wire specification `row`, whose kind (162 or 163) and group (`wireNumberChange`)
-// the potential walk writes.
+// the potential walk writes and whose way along its wire the analysis writes; both record also
+// into the step whose page reopen after its commit runs the analysis.
 void undo_save_analysed_wireSpec(int row, const std::function<void()>& write);
 // Gives the wire name of the entry (found by its undo id) the designation, and where the entry
 // carries them the kind, offline state and numbering mode, that the entry holds.

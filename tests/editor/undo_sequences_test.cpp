@@ -13,6 +13,7 @@
 // stands in the rows it had, and what names those rows names them by the same numbers.
 // Sequences are seeded; a failure names the seed, the edits and the first field that differs.
 #include "analysis/circuit_page_analysis.h"
+#include "analysis/wire_links.h"
 #include "editor/black_box_connection_model.h"
 #include "editor/buffer_commands.h"
 #include "editor/click_state_machine.h"
@@ -76,6 +77,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QScopeGuard>
 #include <QUuid>
 #include <QtGlobal>
 #include <algorithm>
@@ -1523,4 +1525,62 @@ TEST_F(UndoSequencesTest, LayoutEditsThatOnceDifferedAfterUndoOrRedo)
         const std::string failure = runSequence(c.seed, c.length, c.kinds);
         EXPECT_TRUE(failure.empty()) << failure;
     }
+}
+
+// A wire specification that stands across its wire (as one left where its wire went stands) is
+// turned along the wire by the analysis of the next edit on its page, after the edit's commit;
+// that step records the turn, so its undo gives the specification back as it stood (with no
+// analysis run by the undo, which would turn it along the wire again) and its redo turns it again.
+TEST_F(UndoSequencesTest, AWireSpecificationTurnedByTheAnalysisOfAnEditComesBackAsItStood)
+{
+    const auto click = [](QPoint world) {
+        editorState().toolCursorPoint = world;
+        Tavla_Click_Enter(false);
+    };
+    // A point of a horizontal wire of the page.
+    QPoint at;
+    for (int x = 300000; x < 3800000 && at.isNull(); x += 50000)
+        for (int y = 500000; y < 2400000 && at.isNull(); y += 50000)
+            if (wire_through_point(x, y).orientation == 2)
+                at = QPoint(x, y);
+    ASSERT_FALSE(at.isNull());
+    // The wire dialog confirmed with the wire type of the project's own specification.
+    const pageWireSpec own = get_pageWireSpec(1);
+    ASSERT_TRUE(own.aktiv && own.wire_bibID > 0);
+    struct ConfirmingWireDialog : HeadlessDialogs {
+        pageWireSpec own;
+        int showWireEditSpec() override
+        {
+            wireEditSpec().takeWireType(own.wire_bibID, own.wire_bibID_ID);
+            return wireEditSpec().store_wireNameSpec() ? 1 : 2;
+        }
+    } wireDialog;
+    wireDialog.own = own;
+    ObjectDialogView* const fixtureDialogs = installObjectDialogView(&wireDialog);
+    const auto restoreDialogs = qScopeGuard([fixtureDialogs] { installObjectDialogView(fixtureDialogs); });
+    insert_wireSpec();
+    click(at);
+    cancel_tool();
+    int spec = 0;
+    for (int row = 1; row < familyRowCount<pageWireSpec>(); ++row)
+        if (get_pageWireSpec(row).aktiv && get_pageWireSpec(row).x1 == at.x() && get_pageWireSpec(row).y1 == at.y())
+            spec = row;
+    ASSERT_GT(spec, 0);
+    pageWireSpec across = get_pageWireSpec(spec);
+    ASSERT_EQ(across.symbol_bibID_ID, 2);
+    across.symbol_bibID_ID = 1;
+    put_pageWireSpec(spec, across);
+
+    // A line drawn elsewhere on the page.
+    menu_newGraphics(53);
+    click(QPoint(3200000, 2300000));
+    click(QPoint(3400000, 2350000));
+    cancel_tool();
+    ASSERT_EQ(get_pageWireSpec(spec).symbol_bibID_ID, 2);
+    CircuitAnalysis* const analysis = installCircuitAnalysis(nullptr);
+    menu_undo();
+    installCircuitAnalysis(analysis);
+    EXPECT_EQ(get_pageWireSpec(spec).symbol_bibID_ID, 1);
+    menu_redo();
+    EXPECT_EQ(get_pageWireSpec(spec).symbol_bibID_ID, 2);
 }
