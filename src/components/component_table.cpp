@@ -38,6 +38,17 @@ SearchTableRow& workRow(int tableRow)
     return searchTable().rows[size_t(tableRow)];
 }
 
+// Whether `typed` holds a digit after the number get_number_text takes from it: a number written
+// with spaces between its digits ("2 310,00") would otherwise be stored cut to its first group.
+bool digitsBeyondTheNumber(const QString& typed)
+{
+    const QString number = get_number_text(typed);
+    for (qsizetype i = typed.indexOf(number) + number.size(); i < typed.size(); ++i)
+        if (typed.at(i).isDigit())
+            return true;
+    return false;
+}
+
 } // namespace
 
 int extDBcomp_column_map(int c)
@@ -203,6 +214,10 @@ bool ComponentTable::setText(int r, int c, const QString& typed, const QDateTime
     QString& cell = workRow(tableRow).col[size_t(k)];
     const QString before = cell;
     QString value = typed;
+    if (isNumericWorkColumn(k) && digitsBeyondTheNumber(typed)) {
+        error = 887;
+        return false;
+    }
     if (k == 10) {
         const qint32 v = get_number_value(typed);
         if (v <= 0)

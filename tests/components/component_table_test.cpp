@@ -77,6 +77,9 @@ TEST_F(ComponentTableTest, TypedCellsAreStoredOrRefusedByTheirColumnsRule)
         { cPrice, "12,3456", true, 0, "12.35" },
         { cPrice, "letters", false, 0, "12.35" },
         { cPrice, "21474836.48", false, 888, "12.35" },
+        // Digits grouped by spaces are refused, not stored cut to their first group.
+        { cPrice, "2 310,00", false, 887, "12.35" },
+        { cPack, "1 000", false, 887, "1" },
         { cPack, "0", false, 0, "1" },
         { cPack, "5 pieces", true, 0, "5" },
         { cOrder, "   ", false, 248, "K-1" },
