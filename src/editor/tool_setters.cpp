@@ -94,7 +94,9 @@ bool linkedLibraryHolds(qint32 kind)
     return false;
 }
 
-void startTemplate()
+} // namespace
+
+void empty_placing_template()
 {
     OpenPageState& p = doc().openPage;
     p.objektInserted = p.objektNasta;
@@ -102,7 +104,15 @@ void startTemplate()
     p.bmpInserted = p.bmpNasta;
 }
 
-} // namespace
+void arm_placing_tool(int toolMode)
+{
+    EditorState& s = editorState();
+    s.grabbedObject = -1;
+    s.toolMode = toolMode;
+    s.dragStart.setX(0);
+    s.dragPoint.setX(-1);
+    start_timer_moveOK();
+}
 
 void menu_newGraphics(int mode)
 {
@@ -153,7 +163,7 @@ void start_libObject_placement(qint32 bibID, qint32 componentBibID)
     if (bibID <= 0 || !pageActive)
         return;
     cancel_tool();
-    startTemplate();
+    empty_placing_template();
     if (!add_libSymbol_graphics(false, 0, 0, 1, 0, bibID)) {
         // The message names the library object by its number.
         errorMsg().visa(602, bibID);

@@ -19,6 +19,11 @@ void connection_graphic_dialog();
 // In the symbol editor: arms placing a connection point (124 on a terminal, else 120).
 void connClick();
 
+// Empties the floating area of the open page before a placing template is built.
+void empty_placing_template();
+// Arms the placing tool `toolMode` for the template just built: the next click places it.
+void arm_placing_tool(int toolMode);
+
 // Builds the graphics of library object `bibID` as the placing template and arms tool 20;
 // `componentBibID` is the component the object comes from (0 for none). Does nothing, and
 // leaves the running tool, without a page view or with bibID 0.

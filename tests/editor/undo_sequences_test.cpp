@@ -278,25 +278,25 @@ public:
         in.bibID = layoutSymbol;
         in.bibID_ID = layoutSymbolVariant;
         in.rotation = rotation;
-        emptyTemplate();
+        empty_placing_template();
         if (draw_macroLayout(false, false, 0, 0, in.bibID, in.bibID_ID, 0, in.rotation, 0, 0, 0))
-            arm(200);
+            arm_placing_tool(200);
     }
     bool editLayoutSymbolProperties(int) override { return false; }
     bool layoutSymbolHasManualTexts(int) override { return false; }
     bool resetLayoutSymbolTexts(int) override { return false; }
     void insertSkena() override
     {
-        emptyTemplate();
+        empty_placing_template();
         if (draw_skena(true, 0, 0, rail, 0, rotation, length))
-            arm(210);
+            arm_placing_tool(210);
     }
     void insertKabelkanal() override
     {
         ductPlacementChoice() = RailDuctChoice { duct, rotation, length, 1, 1 };
-        emptyTemplate();
+        empty_placing_template();
         if (draw_kabelkanal(true, 0, 0, duct, 0, rotation, length, 1, 1))
-            arm(217);
+            arm_placing_tool(217);
     }
     bool editSkenaProperties(bool, int) override { return false; }
     bool editKabelkanalProperties(bool, int) override { return false; }
@@ -307,11 +307,11 @@ public:
         in.gravyr_db_bibID = engraving;
         in.lineCount = 1;
         in.lines[0][0] = QStringLiteral("Plate %1").arg(length / 10000);
-        emptyTemplate();
+        empty_placing_template();
         symbolGravyrTyp_v2 ghost;
         ghost.gravyrID = engraving;
         if (draw_gravyr(0, 0, 0, ghost, false, false) == 1)
-            arm(253);
+            arm_placing_tool(253);
     }
     void insertSymbolGravyr() override { }
     bool editGravyrProperties(int) override { return false; }
@@ -323,24 +323,6 @@ public:
         return revision_dialog_accepts(d) ? 1 : 2;
     }
 
-private:
-    // The floating area emptied for the template the dialog's OK builds, and its placing tool.
-    static void emptyTemplate()
-    {
-        OpenPageState& open = doc().openPage;
-        open.objektInserted = open.objektNasta;
-        open.textInserted = open.textNasta;
-        open.bmpInserted = open.bmpNasta;
-    }
-    static void arm(int toolMode)
-    {
-        EditorState& s = editorState();
-        s.grabbedObject = -1;
-        s.toolMode = toolMode;
-        s.dragStart.setX(0);
-        s.dragPoint.setX(-1);
-        start_timer_moveOK();
-    }
 };
 
 // The edits a sequence is drawn from.

@@ -5,6 +5,7 @@
 #include "editor/grips.h"
 #include "editor/object_dialog_view.h"
 #include "editor/object_serialisers.h"
+#include "editor/tool_setters.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"

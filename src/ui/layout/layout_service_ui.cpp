@@ -5,6 +5,7 @@
 #include "editor/grips.h"
 #include "editor/object_dialog_view.h"
 #include "editor/object_serialisers.h"
+#include "editor/tool_setters.h"
 #include "editor/undo_steps.h"
 #include "layout/engravings.h"
 #include "layout/layout_compare.h"
@@ -37,24 +38,6 @@ constexpr int kSearchLayoutSymbols = 12;
 bool LayoutServiceUi::updateLayoutObjectsFromLibrary()
 {
     return update_layout_objects_from_library();
-}
-
-void empty_placing_template()
-{
-    OpenPageState& open = doc().openPage;
-    open.objektInserted = open.objektNasta;
-    open.textInserted = open.textNasta;
-    open.bmpInserted = open.bmpNasta;
-}
-
-void arm_placing_tool(int toolMode)
-{
-    EditorState& s = editorState();
-    s.grabbedObject = -1;
-    s.toolMode = toolMode;
-    s.dragStart.setX(0);
-    s.dragPoint.setX(-1);
-    start_timer_moveOK();
 }
 
 bool LayoutServiceUi::buildTemplate(const LayoutSymbolInput& input)

@@ -26,11 +26,6 @@ public:
     static bool buildTemplate(const LayoutSymbolInput& input);
 };
 
-// Empties the floating area of the open page before a placing template is built.
-void empty_placing_template();
-// Arms the placing tool `toolMode` for the template just built: the next click places it.
-void arm_placing_tool(int toolMode);
-
 LayoutServiceUi& layoutServiceUi();
 // Installs the layout service (start-up).
 void install_layout_service();

@@ -4,6 +4,7 @@
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
 #include "editor/object_dialog_view.h"
+#include "editor/tool_setters.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
 #include "layout/rails_ducts.h"
