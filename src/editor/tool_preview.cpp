@@ -180,6 +180,20 @@ void drawShifted(DeviceOutput& out, bool staged, QPoint at)
         }
         ritaObjekt(out, e);
     }
+    if (staged)
+        return;
+    // The lifted texts follow the pointer too, so that a text taken by its insertion point does
+    // not vanish until the drop: free texts, designation texts and the names of connection
+    // points; a free text of a layout page at the page's scale.
+    for (int i = p.textStart; i < p.textNasta; ++i) {
+        const textRecord& t = p.e_txt[i];
+        const bool drawn = (t.typ >= 1 && t.typ <= 5 && t.typ != 2) || (t.typ >= 90 && t.typ <= 93)
+            || (t.typ >= 120 && t.typ <= 123);
+        if (!t.Move || !drawn)
+            continue;
+        textObjekt(out, t.X1 + at.x(), t.Y1 + at.y(), textObjekt_height(i), t.Rot, get_textObjekt_fieldText(i),
+            t.Just);
+    }
 }
 
 // The dragged parts of a dimension at the pointer, and the texts that follow it.

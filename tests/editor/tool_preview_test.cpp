@@ -1,10 +1,12 @@
 // Tests of the drawing area's mouse move: grid and grip snapping, the dimension arrow's drag
 // limits and the distance texts of the drawing tools.
+#include "editor/click_state_machine.h"
 #include "editor/symbol_editor_points.h"
 #include "editor/tool_preview.h"
 #include "editor_page.h"
 #include "model/program_settings.h"
 #include "render/drawing_surface.h"
+#include "render/open_page_model.h"
 #include "render/status_panels.h"
 #include "render/transforms.h"
 #include "support/print_project.h"
@@ -191,6 +193,45 @@ TEST_F(ToolShapePreviewTest, ADraggedTextBlockShowsAtThePointerWithItsChain)
     EXPECT_GT(withChain.size(), alone.size());
     // The block itself is drawn at the pointer, not at its place.
     EXPECT_TRUE(std::all_of(alone.begin(), alone.end(), [](QPoint p) { return p.y() > 100; }));
+}
+
+// A selected text taken at its insertion point by the select tool follows the pointer until the
+// drop, in the symbol editor and on a circuit page alike, instead of vanishing from view.
+TEST_F(ToolShapePreviewTest, ATextTakenAtItsInsertionPointIsDrawnAtThePointer)
+{
+    const struct Case {
+        const char* name;
+        int pageType;
+    } cases[] = {
+        { "symbol editor", sidaTyp_libraryObject },
+        { "circuit page", 1 },
+    };
+    doc().projectFolder = QStringLiteral("/tmp/tool-preview-test/");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc().openPage.textNasta = doc().openPage.textStart;
+        doc().pageSetting.nuSidaTyp = c.pageType;
+        renderState().viewSetUp = true;
+        renderState().zoomReady = true;
+        editorState() = {};
+        EditorState& s = editorState();
+        const int text = addText(1, 50000, 50000, QStringLiteral("HELLO"), 0, 30000);
+        page().e_txt[text].Selekt = true;
+        s.cursorPixel = QPoint(50, 50);
+        const RenderState view = renderState();
+        Tavla_Click_Enter(false);
+        ASSERT_EQ(s.toolMode, 23);
+        // The view and the page as the grab left them, without the text: only the preview
+        // draws it now.
+        renderState() = view;
+        drawingSurface().image().fill(Qt::white);
+        drawingSurface().keepBackup();
+        s.dragPoint = s.lastShownPoint = QPoint(150000, 150000);
+        const std::vector<QPoint> drawn = previewPixels();
+        ASSERT_FALSE(drawn.empty());
+        // The text is drawn at the pointer, not at its place.
+        EXPECT_TRUE(std::all_of(drawn.begin(), drawn.end(), [](QPoint p) { return p.y() > 100; }));
+    }
 }
 
 } // namespace
