@@ -971,7 +971,9 @@ void place_paste_at_click(int x, int y, bool pagePaste)
             pageText t;
             if (run.typ == 6) {
                 read_pageText(source, t);
-                t.typ = doc().pageSetting.nuSidaTyp == 2 ? 5 : 1;
+                // The text table keeps every free text as kind 1, on a layout page too: the
+                // page shows it as a layout text (5) when it loads it, and loads no other kind.
+                t.typ = 1;
             } else {
                 read_pageText_bitmap(source, t);
                 t.typ = 11;

@@ -23,6 +23,7 @@
 #include "render/page_entries.h"
 #include "support/copy_tables_fixture.h"
 #include "support/recorded_messages.h"
+#include "support/store_difference.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -376,6 +377,37 @@ TEST_F(BufferCommandsTest, CutThenPasteRestoresTheObjectsAtTheDropPoint)
     EXPECT_EQ(lines[0].page_Ref, 3);
     ASSERT_EQ(activeRows(StoreFamily::pageText), 1);
     EXPECT_EQ(undoKinds(), (std::vector<qint32> { undoTyp_created, undoTyp_created }));
+}
+
+// A text copied on a layout page and pasted there is stored as a free text, of kind 1 as the
+// text table keeps every free text, so the page shows it (as a layout text, kind 5) when it
+// loads it again; undo and redo give back the store as it was before and after the paste.
+TEST_F(BufferCommandsTest, ATextPastedOnALayoutPageIsStoredAsAFreeTextThatThePageShows)
+{
+    doc().pageSetting.nuSidaTyp = 2;
+    addText(150000, 250000, QStringLiteral("cabinet"));
+    Click_Copy(false);
+    const ProjectColumnStore before = doc().store;
+    Click_paste_meny(false);
+    ASSERT_EQ(editorState().toolMode, 21);
+    place_paste_at_click(400000, 500000, false);
+
+    const int row = doc().store.table(StoreFamily::pageText).rowCount() - 1;
+    ASSERT_GT(row, 1);
+    const pageText pasted = getRecord<pageText>(row);
+    ASSERT_TRUE(pasted.aktiv);
+    EXPECT_EQ(pasted.text[0], QStringLiteral("cabinet"));
+    EXPECT_EQ(pasted.typ, 1);
+    const OpenPageState& p = doc().openPage;
+    int shown = 0;
+    for (int i = p.textStart; i < p.textNasta; ++i)
+        shown += p.e_txt[i].Aktiv && p.e_txt[i].FilID == row && p.e_txt[i].typ == 5;
+    EXPECT_EQ(shown, 1);
+    const ProjectColumnStore after = doc().store;
+    undo_lastStep();
+    EXPECT_EQ(firstStoreDifference(before, doc().store), "");
+    redo_nextStep();
+    EXPECT_EQ(firstStoreDifference(after, doc().store), "");
 }
 
 // Paste from the clipboard when the clipboard holds a damaged copy: the copy the user made in the

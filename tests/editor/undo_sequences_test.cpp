@@ -1491,8 +1491,9 @@ TEST_F(UndoSequencesTest, ARenamedDesignationUndoesAndRedoesOnEveryRowThatCarrie
 
 // The layout page's edits that once differed after undo or redo: a rail and an engraving placed,
 // which redo brought back without their kind; an engraving and a revision mark moved, whose undo
-// left them where they had been moved; and an engraving moved, whose undo gave it a second
-// engraving record.
+// left them where they had been moved; an engraving moved, whose undo gave it a second
+// engraving record; and a text duplicated, whose copy was stored with the kind the page shows
+// and redo brought back with the kind the text table keeps.
 TEST_F(UndoSequencesTest, LayoutEditsThatOnceDifferedAfterUndoOrRedo)
 {
     openLayoutPage();
@@ -1502,7 +1503,8 @@ TEST_F(UndoSequencesTest, LayoutEditsThatOnceDifferedAfterUndoOrRedo)
         int length;
     };
     const Case cases[] = { { { Edit::PlaceRail }, 1, 2 }, { { Edit::PlaceEngraving }, 1, 2 },
-        { { Edit::MoveObject }, 1, 8 }, { { Edit::MoveObject }, 2, 8 }, { { Edit::MoveObject }, 3, 8 } };
+        { { Edit::MoveObject }, 1, 8 }, { { Edit::MoveObject }, 2, 8 }, { { Edit::MoveObject }, 3, 8 },
+        { { Edit::PlaceText, Edit::Duplicate }, 4, 2 } };
     for (const Case& c : cases) {
         const std::string failure = runSequence(c.seed, c.length, c.kinds);
         EXPECT_TRUE(failure.empty()) << failure;
