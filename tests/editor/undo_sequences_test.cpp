@@ -399,16 +399,13 @@ const std::vector<Edit> kCircuitKinds = [] {
     std::erase_if(kinds, heldBack);
     return kinds;
 }();
-// The kinds of the layout page's sequences: the edits of any page and the layout objects. The
-// edits that make new texts there are held back as above: a layout page's texts are of kind 5,
-// which the copy records do not carry, so that undo and redo bring such a text back as kind 1.
+// The kinds of the layout page's sequences: the edits of any page and the layout objects.
 const std::vector<Edit> kLayoutKinds = [] {
     std::vector<Edit> kinds { Edit::DrawGraphic, Edit::PlacePicture, Edit::MoveObject, Edit::MoveWindow,
         Edit::EraseObject, Edit::EraseWindow, Edit::TextProperties, Edit::GraphicProperties,
         Edit::PictureProperties };
-    if (qEnvironmentVariableIsSet("QUELT_UNDO_ALL_KINDS"))
-        kinds.insert(kinds.end(),
-            { Edit::PlaceText, Edit::Duplicate, Edit::CopyPaste, Edit::DuplicateWindow, Edit::PasteBufferB });
+    kinds.insert(kinds.end(),
+        { Edit::PlaceText, Edit::Duplicate, Edit::CopyPaste, Edit::DuplicateWindow, Edit::PasteBufferB });
     const std::vector<Edit> layout = editKinds(Edit::PlaceLayoutObject, Edit::PlaceRevisionMark);
     kinds.insert(kinds.end(), layout.begin(), layout.end());
     return kinds;
