@@ -117,8 +117,13 @@ bool readVersion2(ByteReader& in, qint32 major, qint32 minor, qint32 build, bool
 int read_project_file_bytes(
     const QByteArray& bytes, bool settingsOnly, qint32& major, qint32& minor, qint32& build)
 {
-    major = minor = build = 0;
     ByteReader in(bytes);
+    return read_project_file_from(in, settingsOnly, major, minor, build);
+}
+
+int read_project_file_from(ByteReader& in, bool settingsOnly, qint32& major, qint32& minor, qint32& build)
+{
+    major = minor = build = 0;
     const qint32 a = in.i32();
     const qint32 b = in.i32();
     const qint32 c = in.i32();
@@ -157,8 +162,9 @@ int read_project_file(const QString& folder, const QString& name, bool settingsO
 {
     major = minor = build = 0;
     const QString path = name.isEmpty() ? folder : folder + name;
-    std::optional<ByteReader> file = ByteReader::fromFile(path);
+    // Read as it is walked: a large project's file takes no buffer of its size.
+    std::optional<ByteReader> file = ByteReader::streamFile(path);
     if (!file)
         return kProjectReadError;
-    return read_project_file_bytes(file->data(), settingsOnly, major, minor, build);
+    return read_project_file_from(*file, settingsOnly, major, minor, build);
 }

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+class ByteReader;
+
 // The error the open reports when the project file could not be read.
 inline constexpr int kProjectReadError = 8;
 
@@ -21,3 +23,6 @@ int read_project_file(const QString& folder, const QString& name, bool settingsO
 // The same for a file already in memory.
 int read_project_file_bytes(
     const QByteArray& bytes, bool settingsOnly, qint32& major, qint32& minor, qint32& build);
+
+// The same from the reader's position 0 on (a file read as it is walked).
+int read_project_file_from(ByteReader& in, bool settingsOnly, qint32& major, qint32& minor, qint32& build);

@@ -604,8 +604,8 @@ ReadPlan readPlan(const SectionLayout& layout, columnTable& table)
 }
 
 // A row's bytes walked on the data in hand: each run of items is checked against the end of the
-// data on a local pointer, and the reader is moved only where an item is read through it and at
-// the end of the row, not once per run.
+// data on a local pointer, and the reader is moved only where an item is read through it, where
+// the bytes in hand run out (a file read in pieces) and at the end of the row, not once per run.
 class RowBytes
 {
 public:
@@ -617,7 +617,7 @@ public:
     // The next `count` bytes, or nullptr when fewer are left.
     const char* take(qint64 count)
     {
-        if (m_end - m_next < count)
+        if (m_end - m_next < count && !getInHand(count))
             return nullptr;
         const char* bytes = m_next;
         m_next += count;
@@ -638,8 +638,17 @@ public:
     // Carries on from where the reader stands.
     void resume()
     {
-        m_synced = m_next = m_in.data().constData() + m_in.pos();
-        m_end = m_in.data().constData() + m_in.size();
+        m_synced = m_next = m_in.inHand();
+        m_end = m_in.inHandEnd();
+    }
+    // Has at least `count` bytes in hand from where the walk stands, reading on when the reader
+    // holds fewer; the pointers of before are then stale. False when the data ends first.
+    bool getInHand(qint64 count)
+    {
+        if (!sync() || !m_in.get(count))
+            return false;
+        resume();
+        return true;
     }
     ByteReader& reader() { return m_in; }
 
@@ -707,9 +716,20 @@ bool readTexts(
         return in.ok();
     }
     const char* next = bytes.next();
-    const char* const end = bytes.end();
+    const char* end = bytes.end();
+    // True when `size` bytes from `next` on are in hand, after reading on if need be.
+    auto inHand = [&](qint64 size) {
+        if (end - next >= size)
+            return true;
+        bytes.moveTo(next);
+        if (!bytes.getInHand(size))
+            return false;
+        next = bytes.next();
+        end = bytes.end();
+        return true;
+    };
     for (int k = 0; k < count; ++k) {
-        if (end - next < 2)
+        if (!inHand(2))
             return false;
         const quint16 units = qFromLittleEndian<quint16>(next);
         next += 2;
@@ -717,7 +737,7 @@ bool readTexts(
             columns[k]->emplace_back();
             continue;
         }
-        if (end - next < 2 * qint64(units))
+        if (!inHand(2 * qint64(units)))
             return false;
         columns[k]->push_back(decodeText(next, units, *columns[k], texts));
         next += 2 * qint64(units);

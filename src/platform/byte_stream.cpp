@@ -8,8 +8,111 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <utility>
 
-ByteReader::ByteReader(QByteArray data) : m_data(std::move(data)) {}
+// The file of a streamed reader, and the buffer it reads into.
+struct ByteReader::Stream {
+    QFile file;
+    qint64 pieceBytes = 0;
+};
+
+namespace
+{
+
+// The buffer that streamed readers of the usual piece size read into, kept between reads so
+// that its memory stays mapped: one file of tens of megabytes is read in it piece by piece, and
+// the next file as well. A reader that finds it taken (another thread's) has its own.
+std::mutex sparePieceLock;
+QByteArray sparePiece;
+
+QByteArray takeSparePiece()
+{
+    const std::lock_guard<std::mutex> lock(sparePieceLock);
+    return std::exchange(sparePiece, QByteArray());
+}
+
+void keepSparePiece(QByteArray piece)
+{
+    // A piece that grew for one large item is not kept: the memory kept stays bounded.
+    if (piece.capacity() > 2 * ByteReader::kStreamPieceBytes)
+        return;
+    piece.resize(0);
+    const std::lock_guard<std::mutex> lock(sparePieceLock);
+    if (sparePiece.capacity() < piece.capacity())
+        sparePiece = std::move(piece);
+}
+
+} // namespace
+
+ByteReader::ByteReader() = default;
+
+ByteReader::ByteReader(QByteArray data) : m_data(std::move(data)), m_size(m_data.size()) {}
+
+ByteReader::ByteReader(ByteReader&& other) noexcept = default;
+ByteReader& ByteReader::operator=(ByteReader&& other) noexcept = default;
+
+ByteReader::~ByteReader()
+{
+    if (m_stream && m_stream->pieceBytes == kStreamPieceBytes)
+        keepSparePiece(std::move(m_data));
+}
+
+std::optional<ByteReader> ByteReader::streamFile(const QString& path, qint64 pieceBytes)
+{
+    auto stream = std::make_unique<Stream>();
+    stream->file.setFileName(path);
+    stream->pieceBytes = std::max<qint64>(pieceBytes, 1);
+    // Unbuffered: the pieces are read straight into the reader's buffer.
+    if (!openRegularFile(stream->file, nullptr, QIODevice::Unbuffered))
+        return std::nullopt;
+    ByteReader reader;
+    reader.m_size = stream->file.size();
+    if (stream->pieceBytes == kStreamPieceBytes)
+        reader.m_data = takeSparePiece();
+    reader.m_stream = std::move(stream);
+    return reader;
+}
+
+bool ByteReader::readOn(qint64 count)
+{
+    if (!m_stream)
+        return false;
+    // No more is asked of the file than it holds, however large a damaged count.
+    if (count > remaining())
+        m_size = std::max(m_size, m_stream->file.size());
+    if (count > remaining())
+        return false;
+    // The bytes not read yet move to the buffer's start and the rest of it is filled from the
+    // file: a piece, or as much as the item needs.
+    const qint64 kept = m_data.size() - m_pos;
+    if (m_pos > 0) {
+        char* const start = m_data.data();
+        std::memmove(start, start + m_pos, std::size_t(kept));
+        m_base += m_pos;
+        m_pos = 0;
+    }
+    const qint64 wanted = std::max(count, std::min(m_stream->pieceBytes, remaining()));
+    if (m_data.capacity() < wanted)
+        m_data.reserve(wanted);
+    m_data.resize(wanted);
+    qint64 held = kept;
+    while (held < wanted) {
+        const qint64 read = m_stream->file.read(m_data.data() + held, wanted - held);
+        if (read <= 0)
+            break;
+        held += read;
+    }
+    m_data.resize(held);
+    // A file that grew while it was read counts to its new end.
+    m_size = std::max(m_size, m_base + held);
+    return held >= count;
+}
+
+bool ByteReader::get(qint64 count)
+{
+    return m_ok && count >= 0 && (count <= m_data.size() - m_pos || readOn(count));
+}
 
 std::optional<ByteReader> ByteReader::fromFile(const QString& path)
 {
@@ -41,16 +144,30 @@ std::optional<ByteReader> ByteReader::fromFile(const QString& path)
 
 bool ByteReader::seek(qint64 position)
 {
-    if (position < 0 || position > m_data.size()) {
+    if (position < 0 || position > m_size) {
         m_ok = false;
         return false;
     }
-    m_pos = position;
+    if (position >= m_base && position <= m_base + m_data.size()) {
+        m_pos = position - m_base;
+        return true;
+    }
+    // Outside the piece in hand, which is let go: the file is read on from the position.
+    if (!m_stream->file.seek(position)) {
+        m_ok = false;
+        return false;
+    }
+    m_data.resize(0);
+    m_base = position;
+    m_pos = 0;
     return true;
 }
 
 bool ByteReader::skip(qint64 count)
 {
+    // Of a streamed file what is skipped is not read.
+    if (m_ok && m_stream && count > m_data.size() - m_pos && count <= remaining())
+        return seek(pos() + count);
     const char* bytes = nullptr;
     return take(count, bytes);
 }

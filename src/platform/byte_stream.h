@@ -7,22 +7,43 @@
 #include <QString>
 #include <QtEndian>
 #include <QtGlobal>
+#include <memory>
 #include <optional>
+
+class QFile;
 
 class ByteReader {
 public:
-    ByteReader() = default;
+    ByteReader();
     explicit ByteReader(QByteArray data);
+    ByteReader(ByteReader&& other) noexcept;
+    ByteReader& operator=(ByteReader&& other) noexcept;
+    ~ByteReader();
 
     // Reads the whole file; nullopt when it cannot be opened or read.
     static std::optional<ByteReader> fromFile(const QString& path);
+    // Opens the file to be read as the reads go, in pieces of `pieceBytes` (an item larger than
+    // a piece is read whole) into one buffer that is reused: a file of tens of megabytes costs
+    // no buffer of its size, whose fresh memory would take longer to map than the file to read.
+    // nullopt when it cannot be opened. A file that gets shorter while it is read fails the
+    // read that finds its end; one that grows is read to its new end.
+    static std::optional<ByteReader> streamFile(const QString& path, qint64 pieceBytes = kStreamPieceBytes);
+    static constexpr qint64 kStreamPieceBytes = 1 << 20;
 
     bool ok() const { return m_ok; }
-    bool atEnd() const { return m_pos >= m_data.size(); }
-    qint64 pos() const { return m_pos; }
-    qint64 size() const { return m_data.size(); }
-    qint64 remaining() const { return m_data.size() - m_pos; }
+    bool atEnd() const { return pos() >= m_size; }
+    qint64 pos() const { return m_base + m_pos; }
+    qint64 size() const { return m_size; }
+    qint64 remaining() const { return m_size - pos(); }
+    // The bytes in hand: all of them, or of a streamed file the piece read last. Only for a
+    // reader made from bytes or by fromFile.
     const QByteArray& data() const { return m_data; }
+    // The bytes in hand from the read position on, to inHandEnd(); for a reader that walks many
+    // items on a pointer of its own. get(count) makes at least `count` of them be in hand (when
+    // the data holds them) and may move them: the pointers of before are then stale.
+    const char* inHand() const { return m_data.constData() + m_pos; }
+    const char* inHandEnd() const { return m_data.constData() + m_data.size(); }
+    bool get(qint64 count);
 
     // Moves to an absolute position; a position outside 0..size fails.
     bool seek(qint64 position);
@@ -64,7 +85,7 @@ private:
     // Hands out the next `count` bytes, or fails; inline because every item read passes here.
     bool take(qint64 count, const char*& bytes)
     {
-        if (!m_ok || count < 0 || count > remaining()) {
+        if (!m_ok || count < 0 || (count > m_data.size() - m_pos && !readOn(count))) {
             m_ok = false;
             return false;
         }
@@ -72,9 +93,15 @@ private:
         m_pos += count;
         return true;
     }
+    // Of a streamed file: reads on until `count` bytes from the read position are in hand.
+    bool readOn(qint64 count);
 
-    QByteArray m_data;
-    qint64 m_pos = 0;
+    struct Stream;
+    QByteArray m_data; // all the bytes, or of a streamed file those in hand
+    qint64 m_pos = 0; // in m_data
+    qint64 m_base = 0; // the position of m_data's first byte in the file
+    qint64 m_size = 0;
+    std::unique_ptr<Stream> m_stream; // the file read as the reads go, or none
     bool m_ok = true;
 };
 

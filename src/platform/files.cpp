@@ -599,7 +599,7 @@ bool isUnfinishedWriteStartingWith(const QString& fileName, const QString& targe
     return !stem.isEmpty() && (stem.startsWith(targetStart) || (cut && targetStart.startsWith(stem)));
 }
 
-bool openRegularFile(QFile& file, int* error)
+bool openRegularFile(QFile& file, int* error, QIODevice::OpenMode extra)
 {
     const QByteArray name = QFile::encodeName(file.fileName());
     struct stat info {
@@ -620,7 +620,7 @@ bool openRegularFile(QFile& file, int* error)
         ::close(fd);
         return failWith(error, code);
     }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(fd, QIODevice::ReadOnly | extra, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return failWith(error, EIO);
     }

@@ -129,8 +129,9 @@ inline constexpr int kNotARegularFileError = 0x10000;
 // open never waits: a FIFO or a device is not read (a FIFO is let go at once, a device is not
 // opened at all) and gives kNotARegularFileError. False, with the error number in `error`,
 // when the file cannot be read. The file is opened by its descriptor, so that `file` has no
-// name once open: whatever is done by name (remove, rename) takes the path.
-bool openRegularFile(QFile& file, int* error = nullptr);
+// name once open: whatever is done by name (remove, rename) takes the path. A reader with a
+// buffer of its own opens it unbuffered (QIODevice::Unbuffered in `extra`).
+bool openRegularFile(QFile& file, int* error = nullptr, QIODevice::OpenMode extra = {});
 
 // The first symbolic link at any depth below `folder` (the folder itself not counted) that
 // leads to a folder or to nothing; empty when there is none. Writes into such a folder would

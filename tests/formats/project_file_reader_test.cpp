@@ -1,5 +1,6 @@
 // Reading project files: an empty project built byte by byte, write-read-write identity with
-// every family filled, the values the file normalises, and damaged or cut files.
+// every family filled, the values the file normalises, damaged or cut files, and files read in
+// pieces.
 #include "formats/project_file_reader.h"
 #include "formats/project_file_sections.h"
 #include "formats/project_file_writer.h"
@@ -9,6 +10,7 @@
 #include "platform/byte_stream.h"
 #include "project_store_fixture.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -361,4 +363,58 @@ TEST_F(ProjectFileReader, MissingFileFails)
     EXPECT_EQ(read_project_file(dir.path(), QStringLiteral("/none.qlp"), false, major, minor, build),
         kProjectReadError);
     EXPECT_EQ(major, 0);
+}
+
+TEST_F(ProjectFileReader, FileReadInPiecesOfAnySizeReadsAsInOne)
+{
+    // Pieces that end inside every kind of item: counts, flags, integers and texts.
+    fillStoreWithEveryFamily(7);
+    const std::optional<QByteArray> image = build_project_file_image();
+    ASSERT_TRUE(image.has_value());
+    const ProjectColumnStore written = doc().store;
+    const QString path = dir.filePath(QStringLiteral("Pieces.qlp"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(*image), image->size());
+    file.close();
+    for (const qint64 piece : { qint64(1), qint64(3), qint64(64), qint64(4099) }) {
+        SCOPED_TRACE(piece);
+        clear_project_lists();
+        std::optional<ByteReader> in = ByteReader::streamFile(path, piece);
+        ASSERT_TRUE(in.has_value());
+        qint32 a = -1, b = -1, c = -1;
+        ASSERT_EQ(read_project_file_from(*in, false, a, b, c), 0);
+        EXPECT_EQ(a, 2);
+        QString difference;
+        EXPECT_TRUE(sameStoreContents(written, doc().store, &difference)) << difference.toStdString();
+    }
+    // The open reads the file the same way.
+    clear_project_lists();
+    qint32 a = -1, b = -1, c = -1;
+    ASSERT_EQ(read_project_file(dir.path() + QLatin1Char('/'), QStringLiteral("Pieces.qlp"), false, a, b, c), 0);
+    QString difference;
+    EXPECT_TRUE(sameStoreContents(written, doc().store, &difference)) << difference.toStdString();
+}
+
+TEST_F(ProjectFileReader, FileCutShortWhileItIsReadFailsAndLeavesTheStoreEmpty)
+{
+    // The file gets shorter after the reader took its size: the read that finds its end fails,
+    // whichever section it is in, and nothing half-read stays.
+    fillStoreWithEveryFamily(3);
+    const Image image = imageWithOffsets();
+    const QString path = dir.filePath(QStringLiteral("Cut.qlp"));
+    const qint64 cuts[] = { image.sectionStarts[0] + 3, image.sectionStarts[5] + 17, image.bytes.size() - 2 };
+    for (const qint64 cut : cuts) {
+        SCOPED_TRACE(cut);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(image.bytes), image.bytes.size());
+        file.close();
+        std::optional<ByteReader> in = ByteReader::streamFile(path, 256);
+        ASSERT_TRUE(in.has_value());
+        ASSERT_TRUE(QFile::resize(path, cut));
+        qint32 a = -1, b = -1, c = -1;
+        EXPECT_EQ(read_project_file_from(*in, false, a, b, c), kProjectReadError);
+        EXPECT_TRUE(storeIsEmpty());
+    }
 }
