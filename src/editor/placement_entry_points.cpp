@@ -158,9 +158,11 @@ bool pointOccupied(qint32 x, qint32 y, int kind)
     return true;
 }
 
-qint32 storeWireName(const WireNamePlacement& p, qint32 variant, bool offline, const QString& number)
+qint32 storeWireName(
+    const WireNamePlacement& p, qint32 variant, bool offline, const QString& number, qint32 kind = 160)
 {
     PageWireFields f;
+    f.typ = kind;
     f.wantedRow = p.wantedRow;
     f.x = p.x;
     f.y = p.y;
@@ -205,7 +207,7 @@ qint32 place_wireName(const WireNamePlacement& p)
         // A name placed without a wire keeps its place, offline until one runs there.
         d.wireNameEdit = p.number;
         d.wireNameDefEdit = p.wireNameDef;
-        return storeWireName(p, p.variantWithoutWire, p.offlineWithoutWire, p.number);
+        return storeWireName(p, p.variantWithoutWire, p.offlineWithoutWire, p.number, p.kindWithoutWire);
     }
     // A potential that already carries a name gives the new one its number and designations.
     CircuitAnalysis* analysis = circuitAnalysis();

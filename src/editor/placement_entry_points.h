@@ -31,9 +31,12 @@ struct WireNamePlacement {
     qint32 locRef = 0;
     QString number;
     // Where no wire runs through the point (outside the interactive mode): whether the name is
-    // stored offline and its variant; a name re-created by undo or redo stands as it stood.
+    // stored offline, its variant and its kind; a name re-created by undo or redo stands as it
+    // stood. No analysis links such a name, so none gives it its kind again: one that had labelled
+    // a potential or been displaced (161) before its wire went keeps that kind.
     bool offlineWithoutWire = true;
     qint32 variantWithoutWire = 1;
+    qint32 kindWithoutWire = 160;
     qint32 wantedRow = 0; // the row a re-created name had, taken while it is free
 };
 // Places a wire name at the snapped point: on a potential that already carries a name as a

@@ -439,8 +439,9 @@ QString runName(std::size_t row)
 // name; it comes back in that row and that state at the run's place (on its wire, or offline as
 // the user had left it).
 // Steps are taken back and done again in order, so the page around it is the page it stood on.
-// Without that row it is placed again: on a named potential as a copy of that name, offline and
-// upright where no wire runs through its place. The page's analysis then links it to the potential it
+// Without that row it is placed again: on a named potential as a copy of that name; where no wire
+// runs through its place as the run holds it (offline or not, its way and its kind) where the run
+// carries that, else offline and upright. The page's analysis then links it to the potential it
 // stands on.
 int recreateWireName(std::size_t row)
 {
@@ -463,6 +464,7 @@ int recreateWireName(std::size_t row)
     if (stateInRun) {
         p.offlineWithoutWire = w.offline;
         p.variantWithoutWire = w.symbol_bibID_ID;
+        p.kindWithoutWire = w.typ;
     }
     const int oldRow = entryAt(row).undoFilID;
     p.wantedRow = oldRow;

@@ -1351,7 +1351,9 @@ INSTANTIATE_TEST_SUITE_P(LayoutSeeds, RandomLayoutUndoSequences,
 // of the page another kind or a cable part other wire ends that the paste's step did not record;
 // and an offline wire name erased, whose row a later name took, that undo brought back online with
 // a new number; an offline name reconnected by a macro insert whose undo left it linked to the
-// wire; and a name turned along a wire drawn through it, whose undo left it turned.
+// wire; and a name turned along a wire drawn through it, whose undo left it turned; and a name
+// displaced on its potential (161), left where no wire runs and erased, whose row another name
+// took and gave back, that undo brought back as a name of kind 160.
 TEST_F(UndoSequencesTest, EditsThatOnceDifferedAfterUndoOrRedo)
 {
     const std::pair<unsigned, int> sequences[] = { { 13, 1 }, { 41, 1 }, { 43, 1 }, { 100, 1 }, { 173, 6 },
@@ -1361,6 +1363,14 @@ TEST_F(UndoSequencesTest, EditsThatOnceDifferedAfterUndoOrRedo)
         { 1683, 48 }, { 660, 67 }, { 18182, 12 }, { 1752, 18 }, { 5053, 12 }, { 1142, 72 } };
     for (const auto& [seed, length] : sequences) {
         const std::string failure = runSequence(seed, length, kFirstKinds);
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+    // Seeds found among the kinds up to the connection graphics' (the circuit page's kinds without
+    // QUELT_UNDO_ALL_KINDS).
+    const std::vector<Edit> connectionKinds = editKinds(Edit::PlaceSymbol, Edit::ChangeConnection);
+    const std::pair<unsigned, int> connectionSequences[] = { { 877, 96 } };
+    for (const auto& [seed, length] : connectionSequences) {
+        const std::string failure = runSequence(seed, length, connectionKinds);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
