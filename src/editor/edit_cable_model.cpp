@@ -8,6 +8,7 @@
 #include "editor/object_dialog_common.h"
 #include "editor/object_dialog_view.h"
 #include "editor/object_serialisers.h"
+#include "editor/undo_restores.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_lookups.h"
@@ -565,6 +566,7 @@ bool TeditCableModel::tryckOK(qint32 undoId, qint32 core, bool make_offline, boo
         cable = get_daraCable(cableRow);
     else
         cable.guid = new_guid_text();
+    const daraCable cableBefore = cable;
     cable.aktiv = true;
     cable.inst_Ref = inst;
     cable.loc_Ref = loc;
@@ -648,6 +650,10 @@ bool TeditCableModel::tryckOK(qint32 undoId, qint32 core, bool make_offline, boo
     }
     symbol_editable_antal = editable;
     symbol_editable_EDT = part.editableStart;
+    // The step in progress records the cable as the store found and left it; undo and redo,
+    // which bring a part back through this store, record nothing.
+    if (!undoRedo)
+        undo_save_cable_record(partRow, undoId, storedCable, cableRow > 0 ? &cableBefore : nullptr);
     // 11.
     if (!edit && !undoRedo) {
         pageKabelPart header = get_pageKabelPart(0);

@@ -183,6 +183,10 @@ void placeCablePart(qint32 bibID, const QPoint& click)
     d.offline_edit_cable = false;
     d.modalResult = 0;
     showTemplateAt(click);
+    // 4. The step opens before the store, so that it records the cable and the designations the
+    // store writes as well as the part.
+    pageSetting_Memory& page = doc().pageSetting;
+    page.loggNr = begin_undoStep();
     bool created = false;
     if (state.editCable_nextFreePart) {
         // 2. The dialog keeps the cable of the last part; its next free core was selected then.
@@ -211,13 +215,11 @@ void placeCablePart(qint32 bibID, const QPoint& click)
         }
     }
     if (!created) {
+        discard_undoStep();
         state.editCable_nextFreePart = false;
         redraw_screen();
         return;
     }
-    // 4.
-    pageSetting_Memory& page = doc().pageSetting;
-    page.loggNr = begin_undoStep();
     if (page.loggNr >= 1) {
         doc().pageModified = true;
         copy_pageKabelPart(page.undoFile, d.kabelPartID, 0, 0, undoTyp_created);

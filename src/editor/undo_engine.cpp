@@ -211,7 +211,7 @@ void applySingle(const copyRecord_Memory& e, Direction direction)
     switch (e.undoTyp) {
     case undoTyp_cable:
     case undoTyp_cable + kUndoAfterChange:
-        restore_cable_designation(e.typ, e.x2, e.objektNr, e.specialInfo, e.text);
+        restore_cable_record(e);
         break;
     case undoTyp_macroLayout_position:
         if (e.typ == 206)

@@ -31,6 +31,15 @@ constexpr qint32 kWireNameStateRecorded = 1;
 // before.
 constexpr qint32 kWireNameLinksRecorded = 2;
 
+// `textRot` of the cable entries (1004, 2004) that the cable dialog's store writes, which a
+// rename's entries leave 0 (they carry the designation alone): the whole record as the dialog
+// writes it (designation, length in `y2`, type in `x3_symbib` and `y3_symbib`, cable list flag in
+// `textH`), the row not in use (a cable the store created), or the comment of slot `textJust` in
+// `text`.
+constexpr qint32 kCableRecord = 1;
+constexpr qint32 kCableNotInUse = 2;
+constexpr qint32 kCableComment = 3;
+
 // The step to which the analysis adds what it changes: the step in progress, or after its commit
 // the step still current with nothing undone since, on its own page, whose reopen runs the
 // analysis; 0 otherwise (an undo or redo walk, a page opened without an edit).
@@ -306,6 +315,55 @@ void undo_save_designation(qint32 kind, int row, qint32 undoTyp)
     }
 }
 
+void undo_save_cable_record(int partRow, qint32 undoId, int cableRow, const daraCable* before)
+{
+    if (doc().pageSetting.loggFilIDPos <= 0 || cableRow <= 0 || cableRow >= familyRowCount<daraCable>())
+        return;
+    const daraCable after = getRecord<daraCable>(cableRow);
+    if (before && *before == after)
+        return;
+    const auto entryOf = [&](qint32 undoTyp, const daraCable* c) {
+        copyRecord_Memory r = saveEntry(144, undoTyp, partRow, undoId);
+        r.x2 = cableRow;
+        r.textRot = c ? kCableRecord : kCableNotInUse;
+        if (c) {
+            r.objektNr = c->inst_Ref;
+            r.specialInfo = c->loc_Ref;
+            r.text = c->symbolID;
+            r.y2 = c->length;
+            r.x3_symbib = c->kabel_bibID;
+            r.y3_symbib = c->kabel_bibID_ID;
+            r.textH = c->kabellista ? 1 : 0;
+        }
+        return r;
+    };
+    put_undoRecord(-1, entryOf(undoTyp_cable, before));
+    put_undoRecord(-1, entryOf(undoTyp_cable + kUndoAfterChange, &after));
+    // A created cable's comments stay in its row while undo leaves it not in use.
+    if (!before)
+        return;
+    for (int slot = 0; slot < kTranslationSlots; ++slot) {
+        if (before->kommentar[size_t(slot)] == after.kommentar[size_t(slot)])
+            continue;
+        const auto commentOf = [&](qint32 undoTyp, const daraCable& c) {
+            copyRecord_Memory r = saveEntry(144, undoTyp, partRow, undoId);
+            r.x2 = cableRow;
+            r.textRot = kCableComment;
+            r.textJust = slot;
+            r.text = c.kommentar[size_t(slot)];
+            return r;
+        };
+        put_undoRecord(-1, commentOf(undoTyp_cable, *before));
+        put_undoRecord(-1, commentOf(undoTyp_cable + kUndoAfterChange, after));
+    }
+}
+
+bool is_cable_record_entry(const copyRecord_Memory& entry)
+{
+    return (entry.undoTyp == undoTyp_cable || entry.undoTyp == undoTyp_cable + kUndoAfterChange)
+        && (entry.textRot == kCableRecord || entry.textRot == kCableNotInUse || entry.textRot == kCableComment);
+}
+
 void undo_save_macroLayout_position(int part, int index, qint32 undoTyp)
 {
     const OpenPageState& p = doc().openPage;
@@ -373,15 +431,36 @@ void undo_save_mattsattning_value(int row)
     put_undoRecord(-1, r);
 }
 
-void restore_cable_designation(
-    qint32 kind, int cableRow, qint32 instRef, qint32 locRef, const QString& symbolID)
+void restore_cable_record(const copyRecord_Memory& entry)
 {
-    if (kind != 144 || cableRow <= 0 || cableRow >= familyRowCount<daraCable>())
+    const int cableRow = entry.x2;
+    if (entry.typ != 144 || cableRow <= 0 || cableRow >= familyRowCount<daraCable>())
         return;
     daraCable c = getRecord<daraCable>(cableRow);
-    c.inst_Ref = instRef;
-    c.loc_Ref = locRef;
-    c.symbolID = symbolID;
+    switch (entry.textRot) {
+    case kCableNotInUse:
+        // The row keeps its values and GUID, which the entry after the change does not carry:
+        // no store takes a free cable row, so redo finds them there.
+        c.aktiv = false;
+        break;
+    case kCableComment:
+        if (entry.textJust < 0 || entry.textJust >= kTranslationSlots)
+            return;
+        c.kommentar[size_t(entry.textJust)] = entry.text;
+        break;
+    case kCableRecord:
+        c.aktiv = true;
+        c.length = entry.y2;
+        c.kabel_bibID = entry.x3_symbib;
+        c.kabel_bibID_ID = entry.y3_symbib;
+        c.kabellista = entry.textH != 0;
+        [[fallthrough]];
+    default:
+        c.inst_Ref = entry.objektNr;
+        c.loc_Ref = entry.specialInfo;
+        c.symbolID = entry.text;
+        break;
+    }
     putRecord(cableRow, c);
 }
 

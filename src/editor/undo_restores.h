@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/copy_record.h"
+#include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 
 #include <QString>
@@ -55,9 +56,19 @@ void undo_save_analysed_wireSpec(int row, const std::function<void()>& write);
 // carries them the kind, offline state and numbering mode, that the entry holds.
 void restore_wireName_designation(const copyRecord_Memory& entry);
 
+// Appends the entries of cable row `cableRow` that the cable dialog's store of part `partRow`
+// (undo id `undoId`) wrote: `before` is the cable as the store found it, nullptr for a cable the
+// store created. Entries of the cable kind (1004 the state before, 2004 after) with `x2` the
+// cable's row: one pair of the whole record and one pair for each comment slot that changed.
+// Nothing while no step is in progress or when the record did not change.
+void undo_save_cable_record(int partRow, qint32 undoId, int cableRow, const daraCable* before);
+// Whether `entry` is one of those the cable dialog's store writes (not a rename's designation).
+bool is_cable_record_entry(const copyRecord_Memory& entry);
+
 // The restores: each reads the object's record, changes it and writes it back.
-void restore_cable_designation(
-    qint32 kind, int cableRow, qint32 instRef, qint32 locRef, const QString& symbolID);
+// The cable of a cable entry (1004, 2004) takes what the entry carries: the designation, or from
+// the cable dialog's store the whole record, the record not in use or one comment slot.
+void restore_cable_record(const copyRecord_Memory& entry);
 void restore_macroLayout_position(int part, int row, qint32 x, qint32 manual, qint32 y);
 void restore_mattsattning_point(int row, int part, qint32 x, qint32 automatic, qint32 y);
 void restore_mattsattning_arrow(int row, int arrow, qint32 first, qint32 second);

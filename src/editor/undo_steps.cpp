@@ -4,6 +4,7 @@
 
 #include "editor/undo_engine.h"
 #include "editor/undo_recreate.h"
+#include "editor/undo_restores.h"
 #include "editor/undo_step_watcher.h"
 #include "formats/page_undo_file.h"
 #include "model/copy_buffer_a.h"
@@ -185,10 +186,11 @@ bool stepCaption(qint32 row, bool undo, int language, QString& caption)
     copyRecord_Memory entry;
     if (row <= 0 || !get_undoRecord(row, entry))
         return false;
-    // The designations a step created for its objects are not what the step is named by.
+    // The designations and cables a step created or wrote for its objects are not what the step
+    // is named by.
     copyRecord_Memory next;
-    while (entry.undoTyp == undoTyp_designation_created && get_undoRecord(row + 1, next) && next.aktiv
-        && next.loggNr == entry.loggNr) {
+    while ((entry.undoTyp == undoTyp_designation_created || is_cable_record_entry(entry))
+        && get_undoRecord(row + 1, next) && next.aktiv && next.loggNr == entry.loggNr) {
         ++row;
         entry = next;
     }

@@ -13,6 +13,8 @@ inline constexpr qint32 undoTyp_created = 1000;
 inline constexpr qint32 undoTyp_moved = 1001;
 inline constexpr qint32 undoTyp_changed = 1002;
 inline constexpr qint32 undoTyp_deleted = 1003;
+// A cable (`daraCable` row `x2`) of a cable part: its designation before a rename, or what the
+// cable dialog's store wrote into it (undo_restores.h).
 inline constexpr qint32 undoTyp_cable = 1004;
 inline constexpr qint32 undoTyp_macroLayout_position = 1005;
 // 1006 to 1010: the parts of a dimension (text, arrow, end drag, end lines, added arrow).

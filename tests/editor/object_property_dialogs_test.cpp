@@ -212,6 +212,18 @@ protected:
         put_pageKabelPart(0, h);
     }
 
+    // Undo of the last step gives the store `before`, redo `after`, twice over.
+    static void expectUndoAndRedoGive(const ProjectColumnStore& before, const ProjectColumnStore& after)
+    {
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            undo_lastStep();
+            EXPECT_EQ(firstStoreDifference(before, doc().store), "");
+            redo_nextStep();
+            EXPECT_EQ(firstStoreDifference(after, doc().store), "");
+        }
+    }
+
     ConfirmingDialogs dialogs;
     HorizontalWires wires;
 
@@ -657,6 +669,63 @@ TEST_F(ObjectPropertyDialogsTest, ContinuedPlacingPutsEachClickOnTheNextFreeCore
     EXPECT_EQ(cables.size(), 1u);
 }
 
+// The cable dialog's OK writes the cable besides the part: a new cable, or the length, type,
+// comment and list flag of the cable it names. Its step records the cable too, so undo gives
+// the cable back as it stood (a cable it created no longer in use) and redo as the OK left it
+// (in the same row with the same GUID), whether the OK placed a part or edited one.
+TEST_F(ObjectPropertyDialogsTest, UndoAndRedoOfTheCableDialogsOkTakeTheCableBackWithThePart)
+{
+    setCableUndoHeader();
+    const qint32 type = addCableType();
+    const qint32 otherType = addCableType(3, false, false, 7);
+    const qint32 bib = addLibrarySymbol(144, {});
+    ASSERT_TRUE(newCablePart(bib, type, 7, QStringLiteral("W1")).tryckOK(0, 1, false, false));
+    const qint32 part = editCable().kabelPartID;
+    struct Case {
+        const char* what;
+        qint32 edited; // 0: a part placed
+        const char* cable;
+        qint32 type;
+        double length;
+        const char* comment;
+    };
+    const Case cases[] = {
+        { "a part placed for a new cable", 0, "W2", type, 3.5, "spare" },
+        { "a part placed on the cable, which gets another length and comment", 0, "W1", type, 7.5, "pump" },
+        { "the part's cable given another type, length and comment", part, "W1", otherType, 9, "longer" },
+        { "the part moved onto a new cable", part, "W3", type, 2, "" },
+        { "the part moved onto the first new cable, which gets another length", part, "W2", type, 4, "spare" },
+    };
+    int x = 200000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString cable = QString::fromLatin1(c.cable);
+        dialogs.beforeOk = [&] {
+            TeditCableModel& d = editCable();
+            d.kabelID = cable;
+            d.kabelNamnAndrat(true);
+            d.takeCableType(c.type, 7);
+            d.hittaLedigPart(1);
+            d.cabLength = c.length;
+            d.beskrivning = QString::fromLatin1(c.comment);
+            d.kLista = !d.kLista;
+        };
+        const ProjectColumnStore before = doc().store;
+        if (c.edited == 0)
+            clickWith(144, bib, x += 50000, 40000);
+        else
+            ASSERT_TRUE(edit_cablePart_properties(c.edited, 0, false));
+        const qint32 stored = editCable().kabelPartID;
+        ASSERT_FALSE(get_pageKabelPart(stored).offline);
+        const daraCable written = get_daraCable(get_pageKabelPart(stored).cable_Ref);
+        ASSERT_TRUE(written.aktiv);
+        ASSERT_EQ(written.symbolID, cable);
+        ASSERT_EQ(written.length, qint32(c.length * 10));
+        const ProjectColumnStore after = doc().store;
+        expectUndoAndRedoGive(before, after);
+    }
+}
+
 // ---------------------------------------------------------------- wire names and specifications
 
 TEST_F(ObjectPropertyDialogsTest, WireSpecificationOkStoresTypeLengthAndComment)
@@ -773,13 +842,7 @@ TEST_F(ObjectPropertyDialogsTest, UndoAndRedoOfAWireNameRenameTakeItsWholeGroup)
     ASSERT_EQ(get_pageWire(second).wireNumber, QStringLiteral("L55"));
     ASSERT_EQ(get_pageWire(off).wireNumber, QStringLiteral("L12"));
     const ProjectColumnStore after = doc().store;
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        undo_lastStep();
-        EXPECT_EQ(firstStoreDifference(before, doc().store), "");
-        redo_nextStep();
-        EXPECT_EQ(firstStoreDifference(after, doc().store), "");
-    }
+    expectUndoAndRedoGive(before, after);
 }
 
 TEST_F(ObjectPropertyDialogsTest, TypingAWireNumberSwitchesTheNumberingToManual)
