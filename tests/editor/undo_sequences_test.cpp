@@ -2,8 +2,9 @@
 // edits goes through the entry points the user's clicks, commands and dialogs reach (placing,
 // drawing, moving, turning, duplicating, erasing, pasting, a macro file inserted, wire names and
 // wire specifications placed on wires, property dialogs confirmed with OK, a window duplicated
-// through copy buffer B and buffer B pasted again, connection graphics placed and changed, and,
-// behind QUELT_UNDO_ALL_KINDS, cable parts and designation renames through their dialogs); the
+// through copy buffer B and buffer B pasted again, connection graphics placed and changed, cable
+// parts placed through their dialog, and, behind QUELT_UNDO_ALL_KINDS, cable parts changed,
+// designation renames through their dialogs and wire specifications given a wire type); the
 // example's cabinet layout page has sequences of its own, with layout symbols, rails, ducts,
 // engravings, dimensions and revision marks placed through their commands; each single undo must
 // give back the store and the project settings record as they were before its step, row for row
@@ -30,6 +31,7 @@
 #include "editor/object_variants.h"
 #include "editor/page_pictures.h"
 #include "editor/paste_source.h"
+#include "editor/placement_entry_points.h"
 #include "editor/property_dialog_view.h"
 #include "editor/selection.h"
 #include "editor/selection_copy.h"
@@ -72,6 +74,7 @@
 #include "session/project_session.h"
 #include "support/fresh_page_view.h"
 #include "support/project_session_fixture.h"
+#include "support/recorded_messages.h"
 #include "support/store_difference.h"
 #include "symbol_dialog_fixture.h"
 
@@ -225,6 +228,9 @@ class SequenceDialogs : public HeadlessDialogs
 public:
     std::function<void(TeditCableModel&)> cableEdit;
     std::function<void(TcableNameChangeModel&)> rename;
+    // The wire type (object and row) a new wire specification is given in the wire dialog; 0:
+    // the dialog is cancelled, as HeadlessDialogs cancels it.
+    qint32 wireType = 0, wireTypeRow = 0;
 
     int showEditCable() override
     {
@@ -233,6 +239,13 @@ public:
         TeditCableModel& d = editCable();
         cableEdit(d);
         return d.tryckOK(0, 0, false, false) ? 1 : 2;
+    }
+    int showWireEditSpec() override
+    {
+        TwireEditSpecModel& d = wireEditSpec();
+        if (wireType <= 0 || !d.wireSpecNy || !d.takeWireType(wireType, wireTypeRow))
+            return 2;
+        return d.store_wireNameSpec() ? 1 : 2;
     }
     int showDesignationRename(qint32 cablePartRow, qint32 symbolRow, qint32 crossRefRow) override
     {
@@ -378,14 +391,20 @@ std::vector<Edit> editKinds(Edit first, Edit last)
 // kinds leaves the sequences they name as they were.
 const std::vector<Edit> kFirstKinds = editKinds(Edit::PlaceSymbol, Edit::InsertMacro);
 // The kinds whose undo still misses writes, drawn only when QUELT_UNDO_ALL_KINDS is set (to
-// sweep them while they are mended): a cable part placed for a new cable, whose cable record
-// undo leaves behind; a cable part's properties, whose change of the cable's length no entry of
-// the step records; and designation renames, after which a pasted cable part's new cable record
-// stays behind its undo.
+// sweep them while they are mended): a cable part's properties, whose redo of a part moved online
+// onto another cable brings it back offline as it stood before; and designation renames, after
+// which a pasted cable part's new cable record stays behind its undo.
 bool heldBack(Edit kind)
 {
     return !qEnvironmentVariableIsSet("QUELT_UNDO_ALL_KINDS")
-        && (kind == Edit::PlaceCablePart || kind == Edit::CableProperties || kind == Edit::RenameDesignation);
+        && (kind == Edit::CableProperties || kind == Edit::RenameDesignation);
+}
+// Whether the wire dialog gives a new wire specification a wire type, so that the edit places one
+// where its wire's potential has none: only with QUELT_UNDO_ALL_KINDS while the redo of some
+// specifications placed so still brings them back turned or elsewhere.
+bool typedWireSpecs()
+{
+    return qEnvironmentVariableIsSet("QUELT_UNDO_ALL_KINDS");
 }
 // The kinds the added kinds' fixed seeds were found with.
 const std::vector<Edit> kAddedKinds = [] {
@@ -519,6 +538,12 @@ protected:
                     m_symbols.push_back(bib);
             }
         ASSERT_FALSE(m_symbols.empty());
+        // The wire dialog gives a new wire specification the wire type of the example's own.
+        for (int row = 1; row < familyRowCount<pageWireSpec>(); ++row)
+            if (const pageWireSpec w = get_pageWireSpec(row); w.aktiv && w.wire_bibID > 0 && typedWireSpecs()) {
+                m_objectDialogs.wireType = w.wire_bibID;
+                m_objectDialogs.wireTypeRow = w.wire_bibID_ID;
+            }
         // A macro file of the page's top left part, which the macro insert pastes.
         m_macro = m_fixture.root() + QStringLiteral("/circuit.qlm");
         ASSERT_TRUE(create_macro_file(m_macro, macroFileHeader {}));
@@ -729,6 +754,15 @@ protected:
         else
             pop3_10Click();
         m_objectDialogs.rename = nullptr;
+    }
+
+    // The step the undo list's header names current.
+    static qint32 stepNow() { return currentStep(); }
+    // The program as the opened project left it, the example's main circuit page open.
+    void restart()
+    {
+        m_start.restore();
+        oppnaSidaIgen(true);
     }
 
     // The edits of the last sequence run and the store they left.
@@ -1574,4 +1608,78 @@ TEST_F(UndoSequencesTest, AWireSpecificationTurnedByTheAnalysisOfAnEditComesBack
     EXPECT_EQ(get_pageWireSpec(spec).symbol_bibID_ID, 1);
     menu_redo();
     EXPECT_EQ(get_pageWireSpec(spec).symbol_bibID_ID, 2);
+}
+
+// The wire name dialog renames with the name it edits every name of the same number: a second
+// name placed on the potential of the page's name L12 takes its number, and renamed to L55
+// renames the first with it; undo and redo take the whole group. Where the names of a potential
+// disagree when the page opens again (as an undo that missed one of them once left them), the
+// analysis asks which name the potential keeps (question 40). Whichever the answer, undo and redo
+// afterwards each do what the ribbon offers: each moves one step and gives the records of the
+// step it makes current, and the ribbon offers them while there is a step to take.
+TEST_F(UndoSequencesTest, UndoAndRedoOfAWireNameGroupRenameDoWhatTheRibbonOffersWhateverTheConflictAnswer)
+{
+    for (const int answer : { 1, 3 }) {
+        SCOPED_TRACE("answer " + std::to_string(answer));
+        restart();
+        ScopedMessageWindows messages;
+        messages.answer = answer;
+        const qint32 page = doc().pageSetting.ref_nuSida;
+        int first = 0;
+        for (int row = 1; row < familyRowCount<pageWire>(); ++row)
+            if (const pageWire w = get_pageWire(row);
+                w.aktiv && w.page_Ref == page && w.wireNumber == QStringLiteral("L12"))
+                first = row;
+        ASSERT_GT(first, 0);
+        // The second name on the wire of the first, which takes the first's number.
+        const QPoint at(get_pageWire(first).x1, get_pageWire(first).y1 + 25000);
+        const CircuitAnalysis::WireThrough wire = wire_through_point(at.x(), at.y());
+        ASSERT_EQ(circuitAnalysis()->wireNameOnPotential(wire.back, wire.forw), first);
+        std::map<qint32, ProjectRecords> states { { stepNow(), ProjectRecords::current() } };
+        insert_wirename();
+        editorState().toolCursorPoint = at;
+        Tavla_Click_Enter(false);
+        cancel_tool();
+        int second = 0;
+        for (int row = 1; row < familyRowCount<pageWire>(); ++row)
+            if (const pageWire w = get_pageWire(row); w.aktiv && w.x1 == at.x() && w.y1 == at.y())
+                second = row;
+        ASSERT_GT(second, 0);
+        ASSERT_EQ(get_pageWire(second).wireNumber, QStringLiteral("L12"));
+        states[stepNow()] = ProjectRecords::current();
+        struct RenamingDialog : HeadlessDialogs {
+            int showWireEditSpec() override
+            {
+                wireEditSpec().wireNameEdit = QStringLiteral("L55");
+                return wireEditSpec().store_wireNameSpec() ? 1 : 2;
+            }
+        } renaming;
+        ObjectDialogView* const fixtureDialogs = installObjectDialogView(&renaming);
+        const bool renamed = edit_wireObject_properties(get_pageWire(second).typ, second, true);
+        installObjectDialogView(fixtureDialogs);
+        ASSERT_TRUE(renamed);
+        ASSERT_EQ(get_pageWire(first).wireNumber, QStringLiteral("L55"));
+        const qint32 last = stepNow();
+        states[last] = ProjectRecords::current();
+        menu_undo();
+        ASSERT_EQ(get_pageWire(first).wireNumber, QStringLiteral("L12"));
+        ASSERT_TRUE(messages.questions.isEmpty());
+        // The first name left renamed: the page's reopen asks which name the potential keeps.
+        pageWire left = get_pageWire(first);
+        left.wireNumber = QStringLiteral("L55");
+        put_pageWire(first, left);
+        oppnaSidaIgen(true);
+        ASSERT_EQ(messages.questions, QList<int> { 40 });
+        // The potential's names agree again, on the one the answer kept.
+        EXPECT_EQ(get_pageWire(first).wireNumber, get_pageWire(second).wireNumber);
+        for (const bool undo : { false, true, true, false, false, true }) {
+            SCOPED_TRACE(undo ? "undo" : "redo");
+            set_undo_captions();
+            const qint32 from = stepNow();
+            ASSERT_EQ(undo ? undoCommandsState().canUndo : undoCommandsState().canRedo, undo ? from > 0 : from < last);
+            undo ? menu_undo() : menu_redo();
+            EXPECT_EQ(stepNow(), undo ? from - 1 : from + 1);
+            EXPECT_EQ(states.at(stepNow()).differenceFromOpen(), "");
+        }
+    }
 }
