@@ -4,7 +4,8 @@
 // wire specifications placed on wires, property dialogs confirmed with OK, a window duplicated
 // through copy buffer B and buffer B pasted again, connection graphics placed and changed, cable
 // parts placed through their dialog, and, behind QUELT_UNDO_ALL_KINDS, cable parts changed,
-// designation renames through their dialogs and wire specifications given a wire type); the
+// designation renames through their dialogs, wire specifications given a wire type, other circuit
+// pages opened, which starts the undo list afresh, and a cut pasted on another page); the
 // example's cabinet layout page has sequences of its own, with layout symbols, rails, ducts,
 // engravings, dimensions and revision marks placed through their commands; each single undo must
 // give back the store and the project settings record as they were before its step, row for row
@@ -100,9 +101,15 @@ namespace
 // Whether column `c` of the row holds nothing the symbol uses: the first IO row of a symbol
 // without IO rows, which a store takes from the size of the IO table at that moment, and the
 // hand placement of a black box's labels (group values 5 to 29) while they are placed
-// automatically, which the box's undo records do not carry.
+// automatically, which the box's undo records do not carry. A page's modified stamp (time and
+// initials) is no edit's either: the save that opening a page runs writes it, and an undo,
+// which changes the page again, does not turn it back.
 bool meaningless(StoreFamily family, const columnTable& t, int row, int c)
 {
+    if (family == StoreFamily::pageSummary) {
+        const std::string field = t.column(c).field;
+        return field == "modified" || field == "modified_anvandare_initialer";
+    }
     if (family != StoreFamily::pageSymbol_Memory)
         return false;
     const auto value = [&](const char* field, int element = 0) {
@@ -164,11 +171,15 @@ bool sameStores(const ProjectColumnStore& a, const ProjectColumnStore& b)
     return true;
 }
 
-// The project settings record as the project file holds it.
+// The project settings record as the project file holds it, but for the count of backups: the
+// save that opening a page runs counts one more, and undo leaves the count, which names the next
+// backup file, where it is.
 QByteArray projectSettingsBytes()
 {
+    projectSetting_Memory settings = doc().projectSetting;
+    settings.backup_counter = 0;
     ByteWriter out;
-    write_project_settings_block(out, doc().projectSetting);
+    write_project_settings_block(out, settings);
     return out.take();
 }
 
@@ -375,6 +386,9 @@ enum class Edit {
     PlaceEngraving,
     PlaceDimension,
     PlaceRevisionMark,
+    // Another circuit page opened, and a window cut on one page and pasted on another.
+    OpenPage,
+    CutToAnotherPage,
     kCount
 };
 
@@ -392,12 +406,17 @@ std::vector<Edit> editKinds(Edit first, Edit last)
 const std::vector<Edit> kFirstKinds = editKinds(Edit::PlaceSymbol, Edit::InsertMacro);
 // The kinds whose undo still misses writes, drawn only when QUELT_UNDO_ALL_KINDS is set (to
 // sweep them while they are mended): a cable part's properties, whose redo of a part moved online
-// onto another cable brings it back offline as it stood before; and designation renames, after
-// which a pasted cable part's new cable record stays behind its undo.
+// onto another cable brings it back offline as it stood before; designation renames, after which
+// a pasted cable part's new cable record stays behind its undo; and another page opened or a cut
+// pasted there, after which undo of an object brought back may leave its logic rows without the
+// links another page's wire names had written into them (a connection graphic changed to another
+// kind, which erases the old one), and undo may leave a wire specification where a step had moved
+// it.
 bool heldBack(Edit kind)
 {
     return !qEnvironmentVariableIsSet("QUELT_UNDO_ALL_KINDS")
-        && (kind == Edit::CableProperties || kind == Edit::RenameDesignation);
+        && (kind == Edit::CableProperties || kind == Edit::RenameDesignation || kind == Edit::OpenPage
+            || kind == Edit::CutToAnotherPage);
 }
 // Whether the wire dialog gives a new wire specification a wire type, so that the edit places one
 // where its wire's potential has none: only with QUELT_UNDO_ALL_KINDS while the redo of some
@@ -412,9 +431,17 @@ const std::vector<Edit> kAddedKinds = [] {
     std::erase_if(kinds, [](Edit kind) { return kind == Edit::PlaceCablePart || kind == Edit::CableProperties; });
     return kinds;
 }();
-// The kinds of the circuit page's sequences.
+// The kinds the fixed seeds of edits on another page were found with: the first kinds, another
+// page opened and a cut pasted on another page.
+const std::vector<Edit> kPageKinds = [] {
+    std::vector<Edit> kinds = kFirstKinds;
+    kinds.insert(kinds.end(), { Edit::OpenPage, Edit::CutToAnotherPage });
+    return kinds;
+}();
+// The kinds of the circuit page's sequences, which open the example's other circuit pages too.
 const std::vector<Edit> kCircuitKinds = [] {
     std::vector<Edit> kinds = editKinds(Edit::PlaceSymbol, Edit::RenameDesignation);
+    kinds.insert(kinds.end(), { Edit::OpenPage, Edit::CutToAnotherPage });
     std::erase_if(kinds, heldBack);
     return kinds;
 }();
@@ -436,7 +463,8 @@ constexpr const char* kEditNames[] = { "place symbol", "draw wire", "draw black 
     "picture properties", "place wire name", "place wire specification", "insert macro", "duplicate window",
     "paste buffer B", "place connection graphic", "change connection graphic", "place cable part",
     "cable properties", "rename designation", "place layout object", "place rail", "place duct",
-    "place engraving", "place dimension", "place revision mark" };
+    "place engraving", "place dimension", "place revision mark", "open page",
+    "cut and paste on another page" };
 static_assert(std::size(kEditNames) == size_t(Edit::kCount));
 
 bool isGraphicElement(int typ)
@@ -522,8 +550,11 @@ protected:
             const pageSummary page = get_pageSummary(row);
             if (page.aktiv && page.typ == 1 && page.sidnummer == 2)
                 mainPage = row;
+            if (page.aktiv && page.typ == 1)
+                m_pages.push_back(row);
         }
         ASSERT_GT(mainPage, 0);
+        ASSERT_GE(m_pages.size(), 2u);
         oppnaSida(1, 0, 1, 0, 0, mainPage, 1);
         ASSERT_EQ(doc().pageSetting.ref_nuSida, mainPage);
         QImage photo(8, 8, QImage::Format_RGB32);
@@ -639,13 +670,20 @@ protected:
         oppnaSidaIgen(true);
         m_random.seed(seed);
         m_log.clear();
-        const ProjectRecords before = ProjectRecords::current();
+        ProjectRecords before = ProjectRecords::current();
         // The records after each step, by the step's number (0: before the first): each single
         // undo must give back the records of the step it leaves current, each single redo those
         // of the step it makes current.
         std::map<qint32, ProjectRecords> states { { currentStep(), before } };
+        m_openProblem.clear();
         for (int k = 0; k < length; ++k) {
+            m_opened.reset();
             runEdit(m_kinds[size_t(pick(int(m_kinds.size())))]);
+            // Another page opened: undo goes back no further than to the page as it opened.
+            if (m_opened) {
+                before = m_opened->second;
+                states = { *m_opened };
+            }
             states[currentStep()] = ProjectRecords::current();
         }
         const ProjectRecords after = ProjectRecords::current();
@@ -656,6 +694,8 @@ protected:
                 out += "\n  " + line;
             return out;
         };
+        if (!m_openProblem.empty())
+            return failure("open page", m_openProblem);
         std::string stage;
         std::string difference;
         // After each single undo or redo: the records of the step now current.
@@ -695,8 +735,12 @@ protected:
             return failure(stage, difference);
         const qint32 from = currentStep();
         const ProjectRecords there = ProjectRecords::current();
+        m_opened.reset();
         runEdit(m_kinds[size_t(pick(int(m_kinds.size())))]);
-        if (currentStep() == from)
+        if (!m_openProblem.empty())
+            return failure("open page", m_openProblem);
+        // Another page opened: the steps undone are gone with the list of the page left.
+        if (m_opened || currentStep() == from)
             return {};
         const ProjectRecords edited = ProjectRecords::current();
         copyRecord_Memory header;
@@ -822,6 +866,29 @@ private:
                           : dy < 0 ? -1
                                    : 0)
                     * 50000 * k);
+    }
+
+    // Opens one of the circuit pages (with `other` one that is not open) as the page tree does:
+    // the undo list the steps of the page before went to offers nothing on another page.
+    int openPage(bool other)
+    {
+        const int open = doc().pageSetting.ref_nuSida;
+        std::vector<int> rows;
+        for (const int row : m_pages)
+            if (!other || row != open)
+                rows.push_back(row);
+        const int row = rows[size_t(pick(int(rows.size())))];
+        oppnaSida(1, 0, 1, 0, 0, row, 1);
+        if (doc().pageSetting.ref_nuSida != row)
+            m_openProblem = "page row " + std::to_string(row) + " did not open";
+        if (row == open)
+            return row;
+        copyRecord_Memory header;
+        if (get_undoRecord(0, header) && (header.y1 >= 1 || header.x2 >= 1))
+            m_openProblem
+                = "page row " + std::to_string(row) + " offers the steps of row " + std::to_string(open);
+        m_opened.emplace(currentStep(), ProjectRecords::current());
+        return row;
     }
 
     // A point of the page's drawing area on a 5 mm grid.
@@ -1061,6 +1128,20 @@ private:
         case Edit::PlaceRevisionMark:
             runLayoutEdit(edit, line);
             break;
+        case Edit::OpenPage:
+            line += " row " + std::to_string(openPage(false));
+            break;
+        case Edit::CutToAnotherPage: {
+            const QPoint from = selectWindow();
+            const QPoint at = point();
+            Click_Cut();
+            const int row = openPage(true);
+            Click_paste_meny(false);
+            if (s.toolMode == 21 || s.toolMode == 23)
+                click(at);
+            line += " window at " + text(from) + " to row " + std::to_string(row) + " at " + text(at);
+            break;
+        }
         case Edit::kCount:
             break;
         }
@@ -1252,6 +1333,12 @@ private:
     PropertyDialogView* m_propertyDialogsBefore = nullptr;
     ProgramSnapshot m_start;
     std::vector<qint32> m_symbols;
+    // The circuit pages of the project, by row.
+    std::vector<int> m_pages;
+    // Set by an edit that opened another page: the records as that page opened, with the step
+    // its undo list then named current; what the undo list offered wrongly, if it did.
+    std::optional<std::pair<qint32, ProjectRecords>> m_opened;
+    std::string m_openProblem;
     QString m_macro;
     std::mt19937 m_random;
     std::vector<std::string> m_log;
@@ -1405,6 +1492,22 @@ TEST_F(UndoSequencesTest, EditsThatOnceDifferedAfterUndoOrRedo)
     const std::pair<unsigned, int> connectionSequences[] = { { 877, 96 } };
     for (const auto& [seed, length] : connectionSequences) {
         const std::string failure = runSequence(seed, length, connectionKinds);
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
+// Edits with other circuit pages opened that once differed after undo or redo: a black box
+// moved away from a connection of its own on another page, whose connection kept the symbol end
+// it had met inside the box, which redo let go; a black-box connection turned to a variant it
+// does not have, whose undo left its logic row behind and paired the connection with a new one;
+// and a duplicated IO module whose copy lacked the logic rows of its IO connections, which redo
+// gave it.
+TEST_F(UndoSequencesTest, EditsOnAnotherPageThatOnceDifferedAfterUndoOrRedo)
+{
+    const std::pair<unsigned, int> sequences[] = { { 263, 8 }, { 22, 84 }, { 476, 10 }, { 1900, 12 },
+        { 2742, 4 }, { 1037, 12 } };
+    for (const auto& [seed, length] : sequences) {
+        const std::string failure = runSequence(seed, length, kPageKinds);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
