@@ -25,6 +25,8 @@ qint32 next_free_IOlistTyp_run(qint32 n, qint32 wanted = 0);
 inline constexpr qint32 pageLogic_group_allConnections = 99990;
 inline constexpr qint32 pageLogic_group_pairA = 99996;
 inline constexpr qint32 pageLogic_group_pairB = 99997;
+// The group of a cross reference's logic rows.
+inline constexpr qint32 pageLogic_group_crossRef = 99998;
 
 // Removes the logic rows of `symbolRow` in `group` from `startRow` on (from row 0 again when
 // none was found); a linked pair is taken out by linking its two partners to each other.

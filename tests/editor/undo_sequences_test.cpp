@@ -1510,6 +1510,15 @@ TEST_F(UndoSequencesTest, EditsOnAnotherPageThatOnceDifferedAfterUndoOrRedo)
         const std::string failure = runSequence(seed, length, kPageKinds);
         EXPECT_TRUE(failure.empty()) << failure;
     }
+    // Among the added kinds but cable parts and renames: a cross reference turned on a page whose
+    // logic row another page's wire name had reached, whose undo left the row without that link.
+    std::vector<Edit> added = editKinds(Edit::PlaceSymbol, Edit::ChangeConnection);
+    added.insert(added.end(), { Edit::OpenPage, Edit::CutToAnotherPage });
+    const std::pair<unsigned, int> addedSequences[] = { { 216, 96 } };
+    for (const auto& [seed, length] : addedSequences) {
+        const std::string failure = runSequence(seed, length, added);
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
 }
 
 // A sequence makes the same edits with the same result whatever sequences ran before it in the
