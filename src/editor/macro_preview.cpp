@@ -1,12 +1,11 @@
 // The macro preview: the paste's staged entries measured, fitted and drawn as the placement
-// preview draws them, texts with them.
+// preview draws them, with their texts and picture frames.
 #include "editor/macro_preview.h"
 
 #include "editor/paste_source.h"
 #include "editor/tool_preview.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
-#include "render/text_drawing.h"
 
 namespace
 {
@@ -58,14 +57,8 @@ bool preview_draw_macro(const PreviewCanvas& canvas, const QString& fileName, qi
     if (paste_read_objects(fileName, librarySlot)) {
         const PreviewExtent extent = stagedExtent(p);
         drawn = extent.touched;
-        preview_draw_fitted(canvas, extent, [&p](DeviceOutput& out, int dx, int dy) {
-            draw_placement_preview(out, QPoint(dx, dy));
-            for (int i = p.textNasta; i < p.textInserted && p.e_txt.inRange(i); ++i) {
-                const textRecord& t = p.e_txt[i];
-                if (t.typ != 0)
-                    textObjekt(out, t.X1 + dx, t.Y1 + dy, t.Size, t.Rot, t.Text[0], t.Just);
-            }
-        });
+        preview_draw_fitted(canvas, extent,
+            [](DeviceOutput& out, int dx, int dy) { draw_placement_preview(out, QPoint(dx, dy)); });
     } else {
         preview_clear(canvas);
     }

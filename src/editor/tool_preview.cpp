@@ -13,10 +13,12 @@
 #include "render/check_display.h"
 #include "render/drawing_surface.h"
 #include "render/label_text.h"
+#include "render/open_page_model.h"
 #include "render/output_modes.h"
 #include "render/page_redraw.h"
 #include "render/page_view.h"
 #include "render/page_view_services.h"
+#include "render/picture_drawing.h"
 #include "render/screen_output.h"
 #include "render/status_panels.h"
 #include "render/text_drawing.h"
@@ -180,19 +182,43 @@ void drawShifted(DeviceOutput& out, bool staged, QPoint at)
         }
         ritaObjekt(out, e);
     }
-    if (staged)
-        return;
-    // The lifted texts follow the pointer too, so that a text taken by its insertion point does
-    // not vanish until the drop: free texts, designation texts and the names of connection
-    // points; a free text of a layout page at the page's scale.
-    for (int i = p.textStart; i < p.textNasta; ++i) {
+    // The texts follow the pointer too, so that a text does not vanish until the drop. Staged:
+    // every text with a kind, a free text of a layout page placed with its symbol at the page's
+    // scale. Moved: free texts, designation texts and the names of connection points; a free
+    // text of a layout page at the page's scale.
+    const bool scaledFreeTexts
+        = editorState().toolMode == 21 && doc().pageSetting.nuSidaTyp == sidaTyp_layout;
+    const int textEnd = staged ? p.textInserted : p.textNasta;
+    for (int i = staged ? p.textNasta : p.textStart; i < textEnd && p.e_txt.inRange(i); ++i) {
         const textRecord& t = p.e_txt[i];
-        const bool drawn = (t.typ >= 1 && t.typ <= 5 && t.typ != 2) || (t.typ >= 90 && t.typ <= 93)
-            || (t.typ >= 120 && t.typ <= 123);
-        if (!t.Move || !drawn)
+        int height = t.Size;
+        if (staged) {
+            if (t.typ == 0)
+                continue;
+            if (t.typ == 1 && scaledFreeTexts)
+                height = round_half_even(t.Size * renderState().layoutScale);
+        } else {
+            const bool lifted = (t.typ >= 1 && t.typ <= 5 && t.typ != 2) || (t.typ >= 90 && t.typ <= 93)
+                || (t.typ >= 120 && t.typ <= 123);
+            if (!t.Move || !lifted)
+                continue;
+            height = textObjekt_height(i);
+        }
+        textObjekt(out, t.X1 + at.x(), t.Y1 + at.y(), height, t.Rot, get_textObjekt_fieldText(i), t.Just);
+    }
+    // Pictures as the outline of their frame, turned about their corner: the staged ones of
+    // their shown size (a picture of a placed object only once it is locked to it), the moved
+    // ones of their real size.
+    const int pictureEnd = staged ? p.bmpInserted : p.bmpNasta;
+    for (int i = staged ? p.bmpNasta : p.bmpStart; i < pictureEnd && p.e_bmp.inRange(i); ++i) {
+        const bmpRecord& b = p.e_bmp[i];
+        const bool drawn
+            = staged ? b.refID == 0 || (b.typ == 12 && b.lock) : b.move && (b.typ == 11 || b.typ == 12);
+        if (!drawn)
             continue;
-        textObjekt(out, t.X1 + at.x(), t.Y1 + at.y(), textObjekt_height(i), t.Rot, get_textObjekt_fieldText(i),
-            t.Just);
+        const QRect r = picture_rect(b.x1 + at.x(), b.y1 + at.y(), staged ? b.xSize : b.xVerkligSize,
+            staged ? b.ySize : b.yVerkligSize, b.rot, true);
+        ritaObjekt(out, 1, r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), 0, 0, 0);
     }
 }
 

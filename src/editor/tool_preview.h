@@ -30,8 +30,9 @@ QString tavla_mouseMove_position(int x, int y);
 // cross-hair at the last shown point and the tool's shape. Never redraws the page.
 void draw_tool_preview();
 
-// The staged entries of a placement or paste (from the page's counts to the insertion counters)
-// shifted by `at`, as the placement preview that follows the pointer draws them.
+// The staged entries of a placement or paste (from the page's counts to the insertion counters),
+// texts and picture frames with them, shifted by `at`, as the placement preview that follows the
+// pointer draws them.
 void draw_placement_preview(DeviceOutput& out, QPoint at);
 
 // The distance text of the current tool (dX/dY, width, radius, length); empty for tools that

@@ -39,7 +39,7 @@ protected:
         e.refID = anchor;
         return append_objektRecord(e);
     }
-    static int addText(int typ, int x, int y, const QString& text, int refID = 0, int size = 20000)
+    static textRecord textEntry(int typ, int x, int y, const QString& text, int refID = 0, int size = 20000)
     {
         textRecord t;
         t.Aktiv = true;
@@ -50,7 +50,16 @@ protected:
         t.Size = size;
         t.Just = 7;
         t.RefID = refID;
-        return append_textRecord(t);
+        return t;
+    }
+    static int addText(int typ, int x, int y, const QString& text, int refID = 0, int size = 20000)
+    {
+        return append_textRecord(textEntry(typ, x, y, text, refID, size));
+    }
+    // A text staged for placement, at the insertion counter.
+    static int stageText(int typ, int x, int y, const QString& text, int size = 20000)
+    {
+        return insert_textRecord(textEntry(typ, x, y, text, 0, size));
     }
     static int addPicture(int typ, int x, int y, int w, int h, int rot = 0)
     {

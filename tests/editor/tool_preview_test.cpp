@@ -13,6 +13,7 @@
 #include "support/shown_numbers.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -232,6 +233,82 @@ TEST_F(ToolShapePreviewTest, ATextTakenAtItsInsertionPointIsDrawnAtThePointer)
         // The text is drawn at the pointer, not at its place.
         EXPECT_TRUE(std::all_of(drawn.begin(), drawn.end(), [](QPoint p) { return p.y() > 100; }));
     }
+}
+
+// What a placement stages (texts and pictures with the objects) and pictures being moved are
+// drawn at the pointer as well, pictures as the outline of their frame.
+TEST_F(ToolShapePreviewTest, StagedTextsAndPicturesAndMovedPicturesAreDrawnAtThePointer)
+{
+    const auto stageHello = [](int kind) { stageText(kind, 0, 0, QStringLiteral("HELLO"), 30000); };
+    const auto stagePicture = [](int kind, int refID, bool locked) {
+        OpenPageState& p = page();
+        bmpRecord b;
+        b.typ = kind;
+        b.xSize = 30000;
+        b.ySize = 20000;
+        b.refID = refID;
+        b.lock = locked;
+        p.e_bmp[p.bmpInserted++] = b;
+    };
+    const struct Case {
+        const char* name;
+        int mode;
+        std::function<void()> setUp;
+        bool drawn;
+    } cases[] = {
+        { "a placed free text", 20, [&] { stageHello(1); }, true },
+        { "a placed designation text", 21, [&] { stageHello(90); }, true },
+        { "a staged text without a kind", 20, [&] { stageHello(0); }, false },
+        { "a placed picture", 20, [&] { stagePicture(12, 0, false); }, true },
+        { "a picture locked to its placed object", 21, [&] { stagePicture(12, 3, true); }, true },
+        { "a picture of a placed object not locked to it", 21, [&] { stagePicture(12, 3, false); }, false },
+        { "a moved picture", 23,
+            [] {
+                const int picture = addPicture(11, 50000, 50000, 30000, 20000, 90);
+                page().e_bmp[picture].move = true;
+            },
+            true },
+    };
+    doc().projectFolder = QStringLiteral("/tmp/tool-preview-test/");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenPageState& p = page();
+        p.textNasta = p.textInserted = p.textStart;
+        p.bmpNasta = p.bmpInserted = p.bmpStart;
+        p.objektInserted = p.objektNasta;
+        c.setUp();
+        EditorState& s = editorState();
+        s.toolMode = c.mode;
+        s.dragPoint = s.lastShownPoint = QPoint(c.mode == 23 ? 100000 : 150000, 150000);
+        const std::vector<QPoint> drawn = previewPixels();
+        EXPECT_EQ(!drawn.empty(), c.drawn);
+        EXPECT_TRUE(std::all_of(drawn.begin(), drawn.end(), [](QPoint p) { return p.y() > 100; }));
+    }
+}
+
+// A free text placed with a symbol on a layout page is drawn at the page's scale.
+TEST_F(ToolShapePreviewTest, AFreeTextPlacedOnALayoutPageIsDrawnAtThePageScale)
+{
+    doc().projectFolder = QStringLiteral("/tmp/tool-preview-test/");
+    doc().pageSetting.nuSidaTyp = sidaTyp_layout;
+    OpenPageState& p = page();
+    p.textInserted = p.textNasta;
+    stageText(1, 0, 0, QStringLiteral("HELLO"));
+    EditorState& s = editorState();
+    s.toolMode = 21;
+    s.dragPoint = s.lastShownPoint = QPoint(50000, 50000);
+    const auto height = [](const std::vector<QPoint>& drawn) {
+        const auto [low, high] = std::minmax_element(
+            drawn.begin(), drawn.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+        return drawn.empty() ? 0 : high->y() - low->y();
+    };
+    renderState().layoutScale = 1;
+    const int plain = height(previewPixels());
+    renderState().layoutScale = 3;
+    const int scaled = height(previewPixels());
+    renderState().layoutScale = 1;
+    ASSERT_GT(plain, 0);
+    EXPECT_GT(scaled, 2 * plain);
 }
 
 } // namespace
