@@ -98,15 +98,20 @@
 namespace
 {
 
+// Whether the running sequence may open another page, whose save (the example saves on page
+// change) writes a page's modified stamp and the count of backups: no edit's writes, and undo,
+// which changes the page again, does not turn them back. Sequences that stay on their page
+// compare both.
+bool g_savesOnPageOpen = false;
+
 // Whether column `c` of the row holds nothing the symbol uses: the first IO row of a symbol
 // without IO rows, which a store takes from the size of the IO table at that moment, and the
 // hand placement of a black box's labels (group values 5 to 29) while they are placed
-// automatically, which the box's undo records do not carry. A page's modified stamp (time and
-// initials) is no edit's either: the save that opening a page runs writes it, and an undo,
-// which changes the page again, does not turn it back.
+// automatically, which the box's undo records do not carry; and a page's modified stamp (time
+// and initials) where the sequence opens other pages.
 bool meaningless(StoreFamily family, const columnTable& t, int row, int c)
 {
-    if (family == StoreFamily::pageSummary) {
+    if (family == StoreFamily::pageSummary && g_savesOnPageOpen) {
         const std::string field = t.column(c).field;
         return field == "modified" || field == "modified_anvandare_initialer";
     }
@@ -171,13 +176,14 @@ bool sameStores(const ProjectColumnStore& a, const ProjectColumnStore& b)
     return true;
 }
 
-// The project settings record as the project file holds it, but for the count of backups: the
-// save that opening a page runs counts one more, and undo leaves the count, which names the next
-// backup file, where it is.
+// The project settings record as the project file holds it, but for the count of backups where
+// the sequence opens other pages: the save that opening a page runs counts one more, and undo
+// leaves the count, which names the next backup file, where it is.
 QByteArray projectSettingsBytes()
 {
     projectSetting_Memory settings = doc().projectSetting;
-    settings.backup_counter = 0;
+    if (g_savesOnPageOpen)
+        settings.backup_counter = 0;
     ByteWriter out;
     write_project_settings_block(out, settings);
     return out.take();
@@ -535,6 +541,7 @@ class UndoSequencesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        g_savesOnPageOpen = false;
         ASSERT_TRUE(write_example_project(m_fixture.root()));
         close_document();
         symbib_reset_state();
@@ -666,6 +673,8 @@ protected:
     std::string runSequence(unsigned seed, int length, const std::vector<Edit>& kinds = kCircuitKinds)
     {
         m_kinds = kinds;
+        g_savesOnPageOpen = std::any_of(kinds.begin(), kinds.end(),
+            [](Edit kind) { return kind == Edit::OpenPage || kind == Edit::CutToAnotherPage; });
         m_start.restore();
         oppnaSidaIgen(true);
         m_random.seed(seed);
