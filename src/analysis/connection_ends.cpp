@@ -234,15 +234,15 @@ void addBlackBoxConnection(const pageConnection& c, int row, bool log)
 ConnKindGroup group_of_connKind(int kind)
 {
     if (kind >= 32 && kind <= 51)
-        return { kLogicGroupConnection, 1, doc().projectSetting.connection_Point_size - 1, false };
+        return { pageLogic_group_connection, 1, doc().projectSetting.connection_Point_size - 1, false };
     if (kind == 53 || kind == 54)
-        return { kLogicGroupConnection, 0, 0, false };
+        return { pageLogic_group_connection, 0, 0, false };
     if (kind == 52)
         return { 0, 0, 0, false };
     if (kind == 160)
-        return { kLogicGroupWireName, 0, 0, true };
+        return { pageLogic_group_wireName, 0, 0, true };
     if (kind == 162)
-        return { kLogicGroupWireSpec, 0, 0, true };
+        return { pageLogic_group_wireSpec, 0, 0, true };
     return {};
 }
 

@@ -3,16 +3,9 @@
 // display objects of those connections.
 #pragma once
 
-#include <QtGlobal>
+#include "model/store_row_helpers.h"
 
-// pageLogic.group codes.
-inline constexpr qint32 kLogicGroupConnection = 99999; // connection graphics and lines
-inline constexpr qint32 kLogicGroupCrossRef = 99998;
-inline constexpr qint32 kLogicGroupWireName = 99997;
-inline constexpr qint32 kLogicGroupWireSpec = 99996;
-inline constexpr qint32 kLogicGroupBlackBoxConnection = 99995;
-// Symbol connections carry their number within the symbol, 1 up to this.
-inline constexpr qint32 kLogicGroupLastSymbolConnection = 99989;
+#include <QtGlobal>
 
 // What an object kind's connection ends are: the group code of their pageLogic rows (-1 none,
 // 0 the blocker, whose ends have no rows), how far each end lies from the object's point in

@@ -2,7 +2,6 @@
 // that every logic walk shares.
 #include "analysis/logic_follow.h"
 
-#include "analysis/connection_ends.h"
 #include "analysis/potentials.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "model/check_log.h"
@@ -11,6 +10,7 @@
 #include "model/progress_service.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/store_row_helpers.h"
 #include "model/store_rows.h"
 
 #include <algorithm>
@@ -93,7 +93,7 @@ void follow_logic_to_endpoint(
             out.wireSpec_FilID = std::max(out.wireSpec_FilID, logic_wireSpec_ref(logic, current));
         const qint32 group = logic.group(current);
         qint32 next = 0;
-        if (group == kLogicGroupConnection) {
+        if (group == pageLogic_group_connection) {
             lastGraphic = logic.symbol_Ref(current);
             const qint32 through = logic.info_RefID(current);
             if (through > 0) {
@@ -114,7 +114,7 @@ void follow_logic_to_endpoint(
                 setLine(exit);
                 next = logic.connectionRef(exit);
             }
-        } else if (group == kLogicGroupCrossRef) {
+        } else if (group == pageLogic_group_crossRef) {
             const qint32 crossRef = logic.info_RefID(current);
             if (crossRef <= 0 || crossRef >= familyRowCount<crossRefSymbol>())
                 break;
@@ -123,7 +123,7 @@ void follow_logic_to_endpoint(
                 break;
             setLine(current);
             next = logic.connectionRef(c.logicStart);
-        } else if (group == kLogicGroupBlackBoxConnection || logic_is_symbol_group(group)) {
+        } else if (group == pageLogic_group_blackBoxConnection || logic_is_symbol_group(group)) {
             pageLogic row = get_pageLogic(current);
             if (markEnds) {
                 row.analys = true;
@@ -133,7 +133,7 @@ void follow_logic_to_endpoint(
             out.hittat = true;
             out.till_anslutning = row.text;
             out.till_logic_filID = current;
-            const qint32 e = group == kLogicGroupBlackBoxConnection ? row.info_RefID : row.symbol_Ref;
+            const qint32 e = group == pageLogic_group_blackBoxConnection ? row.info_RefID : row.symbol_Ref;
             out.till_filID_EDS = e;
             const pageSymbol_Memory s = get_pageSymbol_Memory(e);
             out.till_symbolID = s.symbolID;
@@ -146,7 +146,7 @@ void follow_logic_to_endpoint(
             out.till_x = s.x1;
             out.till_y = s.y1;
             if (lineType <= 0) {
-                if (group == kLogicGroupBlackBoxConnection) {
+                if (group == pageLogic_group_blackBoxConnection) {
                     if (!get_connection_graphic_position(row.symbol_Ref, out.till_x, out.till_y))
                         out.faulted = true;
                 } else {
@@ -158,7 +158,7 @@ void follow_logic_to_endpoint(
             out.till_symbol_bibID = s.symbol_bibID;
             out.till_symbol_bibID_ID = s.symbol_bibID_ID;
             out.till_symbolTyp = s.typ;
-            out.till_plintNummer = group == kLogicGroupBlackBoxConnection ? QString() : s.plintNr;
+            out.till_plintNummer = group == pageLogic_group_blackBoxConnection ? QString() : s.plintNr;
             return;
         } else {
             // Rows of wire names and specifications and unknown groups have no way on.

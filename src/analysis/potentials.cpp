@@ -3,13 +3,13 @@
 // share.
 #include "analysis/potentials.h"
 
-#include "analysis/connection_ends.h"
 #include "analysis/logic_columns.h"
 #include "editor/undo_restores.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/store_row_helpers.h"
 
 #include <algorithm>
 #include <tuple>
@@ -260,7 +260,7 @@ private:
 
 bool isSymbolConnection(qint32 group)
 {
-    return group >= 1 && group <= kLogicGroupLastSymbolConnection;
+    return group >= 1 && group <= pageLogic_group_lastSymbolConnection;
 }
 
 // One step of the potential walk from row r: links what it reaches and gives the next row
@@ -269,16 +269,16 @@ qint32 potentialStep(Walk& w, qint32 r, qint32& page)
 {
     LogicColumns& logic = w.logic;
     const qint32 group = logic.group(r);
-    if (logic.active(r) && group == kLogicGroupBlackBoxConnection) {
+    if (logic.active(r) && group == pageLogic_group_blackBoxConnection) {
         w.link(r, page);
         return 0;
     }
-    if (group == kLogicGroupCrossRef) {
+    if (group == pageLogic_group_crossRef) {
         if (w.link(r, page))
             return 0;
         return w.crossOver(r, page);
     }
-    if (group == kLogicGroupConnection) {
+    if (group == pageLogic_group_connection) {
         const pageConnection c = get_pageConnection(logic.symbol_Ref(r));
         if (!c.aktiv)
             return 0;
@@ -408,15 +408,15 @@ qint32 spread_wireRef_on_potential(qint32 start, qint32 ref, bool probeNames)
         qint32 next = 0;
         if (!logic.active(r))
             break;
-        if (group == kLogicGroupBlackBoxConnection || isSymbolConnection(group)) {
+        if (group == pageLogic_group_blackBoxConnection || isSymbolConnection(group)) {
             w.link(r, page);
             break;
         }
-        if (group == kLogicGroupCrossRef) {
+        if (group == pageLogic_group_crossRef) {
             if (w.link(r, page))
                 break;
             next = w.crossOver(r, page);
-        } else if (group == kLogicGroupConnection) {
+        } else if (group == pageLogic_group_connection) {
             if (w.link(r, page))
                 break;
             const qint32 through = logic.info_RefID(r);

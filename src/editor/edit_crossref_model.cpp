@@ -235,7 +235,7 @@ bool TeditCrossRefModel::store_crossRef(bool make_offline)
     logic.aktiv = true;
     logic.symbol_Ref = row;
     logic.typ = crossRef_logic_typ(kind);
-    logic.group = 99998;
+    logic.group = pageLogic_group_crossRef;
     logic.text.clear();
     logic.info_RefID = infoRefId;
     logic.connectionRef = connectionRef;

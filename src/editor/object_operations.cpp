@@ -21,10 +21,6 @@
 namespace
 {
 
-// pageLogic.group of the ends of connection graphics and lines, and of black-box connections.
-constexpr int kGroupConnection = 99999;
-constexpr int kGroupBlackBoxConnection = 99995;
-constexpr int kGroupCrossRef = 99998;
 // Partner "none": the end is the branch of a junction.
 constexpr int kNoPartner = -1;
 
@@ -99,7 +95,7 @@ int writeLogicRows(int first, int owner, const std::vector<End>& ends, const QSt
         l.symbol_Ref = owner;
         l.typ = ends[k].typ;
         l.text = text;
-        l.group = kGroupConnection;
+        l.group = pageLogic_group_connection;
         l.info_RefID = ends[k].partner == kNoPartner ? 0 : start + ends[k].partner;
         const int at = start + int(k);
         if (at < rowCount(StoreFamily::pageLogic))
@@ -145,7 +141,7 @@ int writeConnection(int row, const pageConnection& r, int wanted)
 // end; elsewhere it names a symbol, a black box or a cross reference.
 bool infoRefIsLogicRow(const pageLogic& l)
 {
-    return l.group == kGroupConnection;
+    return l.group == pageLogic_group_connection;
 }
 
 // Whether a logic row's connectionRef names a logic row: an editable text's names its text row.
@@ -321,7 +317,7 @@ int store_connectionGraphic(int row, int kind, int x, qint32 variant, qint32 bib
     l.aktiv = true;
     l.symbol_Ref = row;
     l.typ = kind + 40;
-    l.group = kGroupBlackBoxConnection;
+    l.group = pageLogic_group_blackBoxConnection;
     l.text = text;
     writeRecordAt(r.logicStart, l);
     countUndoId(drawn);
@@ -332,9 +328,9 @@ void delete_connectionGraphic(int row)
 {
     pageConnection r = get_pageConnection(row);
     if ((r.typ >= 32 && r.typ <= 51) || r.typ == 53 || r.typ == 54)
-        removeLogicRows(row, kGroupConnection);
+        removeLogicRows(row, pageLogic_group_connection);
     else if (r.typ >= 80 && r.typ <= 83)
-        removeLogicRows(row, kGroupBlackBoxConnection);
+        removeLogicRows(row, pageLogic_group_blackBoxConnection);
     reset_pageConnection(r);
     put_pageConnection(row, r);
 }
@@ -437,7 +433,7 @@ void delete_crossRef(int row)
     const QString symbolID = r.symbolID;
     reset_crossRefSymbol(r);
     put_crossRefSymbol(row, r);
-    removeLogicRows(row, kGroupCrossRef);
+    removeLogicRows(row, pageLogic_group_crossRef);
     link_crossRef_partners(installation, location, symbolID);
 }
 

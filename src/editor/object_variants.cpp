@@ -12,6 +12,7 @@
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/store_row_helpers.h"
 #include "model/store_rows.h"
 #include "render/page_open.h"
 
@@ -20,9 +21,6 @@
 
 namespace
 {
-
-constexpr int kGroupCrossRef = 99998;
-constexpr int kGroupBlackBoxConnection = 99995;
 
 // Begins the undo step of a variant switch; false when there is none.
 bool beginStep()
@@ -162,7 +160,7 @@ bool set_blackBoxConnection_variant(int row, int variant)
     return switchVariant([&](qint32 kind) { copy_pageConnection(undo, row, 0, 0, kind); },
         [&] {
             pageLogic l;
-            if (!ownLogicRow(r.logicStart, kGroupBlackBoxConnection, row, l))
+            if (!ownLogicRow(r.logicStart, pageLogic_group_blackBoxConnection, row, l))
                 return false;
             r.typ = 79 + variant;
             r.value2 = variant;
@@ -184,7 +182,7 @@ bool set_crossRef_variant(int row, int variant)
     const bool switched = switchVariant([&](qint32 kind) { copy_crossRefSymbol(undo, row, 0, 0, kind); },
         [&] {
             pageLogic l;
-            if (!ownLogicRow(r.logicStart, kGroupCrossRef, row, l))
+            if (!ownLogicRow(r.logicStart, pageLogic_group_crossRef, row, l))
                 return false;
             r.typ = 149 + variant;
             r.symbol_bibID_ID = variant;

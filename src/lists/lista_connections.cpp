@@ -4,7 +4,6 @@
 // name and the wire specification met on the way.
 #include "lists/lista_connections.h"
 
-#include "analysis/connection_ends.h"
 #include "analysis/logic_columns.h"
 #include "analysis/potentials.h"
 #include "formats/library/symbib_graphics_cache.h"
@@ -26,6 +25,7 @@
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/store_row_helpers.h"
 #include "model/store_rows.h"
 #include "model/translation_slots.h"
 
@@ -119,7 +119,7 @@ struct ConnectionGeneration {
         if (!blackBoxRowsRead) {
             blackBoxRowsRead = true;
             for (qint32 r = 1; r < logic.rowCount(); ++r) {
-                if (logic.active(r) && logic.group(r) == kLogicGroupBlackBoxConnection && logic.typ(r) >= 120
+                if (logic.active(r) && logic.group(r) == pageLogic_group_blackBoxConnection && logic.typ(r) >= 120
                     && logic.typ(r) <= 123 && logic.connectionRef(r) > 0)
                     blackBoxRows[logic.info_RefID(r)].push_back(r);
             }
@@ -192,7 +192,7 @@ qint32 lista10_follow_connection(ConnectionGeneration& g, const type1000& rowTem
         qint32 endSymbol = 0;
         bool blackBox = false;
         current = 0;
-        if (group == kLogicGroupConnection) {
+        if (group == pageLogic_group_connection) {
             const qint32 kind = logic_connection_kind(logic.symbol_Ref(row));
             qint32 next = 0;
             if (kind >= 32 && kind <= 35) {
@@ -215,11 +215,11 @@ qint32 lista10_follow_connection(ConnectionGeneration& g, const type1000& rowTem
             // Wire ends (53, 54) and graphics of any other kind end the path.
             if (next > 0)
                 current = logic.connectionRef(next);
-        } else if (group == kLogicGroupCrossRef) {
+        } else if (group == pageLogic_group_crossRef) {
             const qint32 crossRef = logic.info_RefID(row);
             if (crossRef > 0 && crossRef < familyRowCount<crossRefSymbol>())
                 current = logic.connectionRef(get_crossRefSymbol(crossRef).logicStart);
-        } else if (group == kLogicGroupBlackBoxConnection) {
+        } else if (group == pageLogic_group_blackBoxConnection) {
             endSymbol = logic.info_RefID(row);
             blackBox = true;
         } else if (logic_is_symbol_group(group)) {

@@ -83,7 +83,7 @@ bool deleteLogicRowsFrom(int startRow, qint32 symbolRow, qint32 group)
         if (!matches)
             continue;
         found = true;
-        if ((group == pageLogic_group_pairA || group == pageLogic_group_pairB) && r.connectionRef > 0) {
+        if ((group == pageLogic_group_wireSpec || group == pageLogic_group_wireName) && r.connectionRef > 0) {
             // The pair's second row follows its first; a pair cut off by the end of the table
             // has only the first.
             const bool secondRow = row + 1 < count;

@@ -21,12 +21,17 @@ qint32 next_free_pageText_run(qint32 n, qint32 wanted = 0);
 qint32 next_free_pageLogic_run(qint32 n, qint32 wanted = 0);
 qint32 next_free_IOlistTyp_run(qint32 n, qint32 wanted = 0);
 
-// Logic groups of the rows of a placed symbol.
-inline constexpr qint32 pageLogic_group_allConnections = 99990;
-inline constexpr qint32 pageLogic_group_pairA = 99996;
-inline constexpr qint32 pageLogic_group_pairB = 99997;
-// The group of a cross reference's logic rows.
+// pageLogic.group codes: the kind of object a logic row belongs to.
+inline constexpr qint32 pageLogic_group_connection = 99999; // connection graphics and lines
 inline constexpr qint32 pageLogic_group_crossRef = 99998;
+// A wire name's and a wire specification's ends, each linked to its partner.
+inline constexpr qint32 pageLogic_group_wireName = 99997;
+inline constexpr qint32 pageLogic_group_wireSpec = 99996;
+inline constexpr qint32 pageLogic_group_blackBoxConnection = 99995;
+// A placed symbol's row that stands for all its connections.
+inline constexpr qint32 pageLogic_group_allConnections = 99990;
+// Symbol connections carry their number within the symbol, 1 up to this.
+inline constexpr qint32 pageLogic_group_lastSymbolConnection = 99989;
 
 // Removes the logic rows of `symbolRow` in `group` from `startRow` on (from row 0 again when
 // none was found); a linked pair is taken out by linking its two partners to each other.

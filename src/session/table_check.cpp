@@ -10,6 +10,7 @@
 #include "model/question_service.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/store_row_helpers.h"
 #include "platform/byte_stream.h"
 #include "platform/files.h"
 #include "session/page_erase.h"
@@ -296,7 +297,7 @@ void remove_entries_of_erased_pages()
         const qint32 symbol_Ref = logicTable.ints(symbolColumn)[size_t(row)];
         const bool terminalOrReference = typ >= 120 && typ <= 123;
         bool missing = false;
-        if (group == 99998 && terminalOrReference) {
+        if (group == pageLogic_group_crossRef && terminalOrReference) {
             missing = ownerMissing(StoreFamily::crossRefSymbol, symbol_Ref);
         } else if (group < 99990 && (terminalOrReference || typ == 112 || typ == 146)) {
             missing = ownerMissing(StoreFamily::pageSymbol_Memory, symbol_Ref);

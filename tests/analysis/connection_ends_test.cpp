@@ -130,7 +130,7 @@ TEST_F(ConnectionEndsTest, ABlackBoxConnectionHasAnEndOnlyInsideABlackBox)
     append_objektRecord(box);
     page().objektStart = 0;
     const int logicRow
-        = add_pageLogic(logicRecord(0, 121, kLogicGroupBlackBoxConnection, 0, QStringLiteral("X1:1")));
+        = add_pageLogic(logicRecord(0, 121, pageLogic_group_blackBoxConnection, 0, QStringLiteral("X1:1")));
     pageConnection c = connectionRecord(kPage, 81, 300000, 150000, logicRow);
     const int inside = add_pageConnection(c);
     pageLogic outsideLogic = get_pageLogic(logicRow);

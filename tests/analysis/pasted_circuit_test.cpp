@@ -53,8 +53,8 @@ QSet<Wire> wiresBetweenSymbols()
     const OpenPageState& open = doc().openPage;
     for (int i = 1; i < open.connEndNasta; ++i) {
         const connEndRecord& e = open.e_conn[i];
-        if (e.logicRef <= 0 || e.partnerRow <= 0 || get_pageLogic(e.logicRef).group == kLogicGroupConnection
-            || get_pageLogic(e.partnerRow).group == kLogicGroupConnection)
+        if (e.logicRef <= 0 || e.partnerRow <= 0 || get_pageLogic(e.logicRef).group == pageLogic_group_connection
+            || get_pageLogic(e.partnerRow).group == pageLogic_group_connection)
             continue;
         const QString a = ownerOf(e.logicRef), b = ownerOf(e.partnerRow);
         wires.insert(a < b ? qMakePair(a, b) : qMakePair(b, a));

@@ -120,9 +120,9 @@ TEST_F(StoreRowHelpersTest, APairOnTheLastRowKeepsTheTableItsLength)
         bool secondRow; // the pair's second row exists after its first
     };
     const Case cases[] = {
-        { "pair A, cut off by the end", pageLogic_group_pairA, false },
-        { "pair B, cut off by the end", pageLogic_group_pairB, false },
-        { "pair A, both rows", pageLogic_group_pairA, true },
+        { "pair A, cut off by the end", pageLogic_group_wireSpec, false },
+        { "pair B, cut off by the end", pageLogic_group_wireName, false },
+        { "pair A, both rows", pageLogic_group_wireSpec, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

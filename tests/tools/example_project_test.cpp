@@ -484,7 +484,7 @@ TEST(ExampleProject, MainCircuitAnalysesIntoTheWiresOfEachPole)
     // and its connection's number, or "supply" for a connection line.
     const auto ownerOf = [](int row) {
         const pageLogic l = get_pageLogic(row);
-        if (l.group == kLogicGroupConnection)
+        if (l.group == pageLogic_group_connection)
             return QStringLiteral("supply");
         const pageSymbol_Memory s = get_pageSymbol_Memory(l.symbol_Ref);
         const QString terminal = s.plintNr.isEmpty() ? QString() : QLatin1Char('.') + s.plintNr;
