@@ -1532,3 +1532,42 @@ TEST_F(UserScenario, APumpsControlIsDrawnWithTheShippedLibraryAlone)
     for (const CheckFinding& f : logg_findings())
         EXPECT_GE(f.code, 3000) << f.code << " " << f.message.toStdString();
 }
+
+// A placed three-phase motor changed to the six-terminal motor in its dialog keeps its names U, V
+// and W on the upper terminals, and the lower ones keep the library's W2, U2 and V2.
+TEST_F(UserScenario, AMotorChangedToTheStarDeltaMotorKeepsItsNamesOnTheUpperTerminals)
+{
+    ASSERT_FALSE(startWithNewProject(QStringLiteral("Star delta")).isEmpty());
+    ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("Motor")), 0);
+    placeSymbol({ "MOTOR_3PH", 120, 180, "M1" });
+
+    QStringList shown;
+    editorState().cursorPixel = world_to_device_point(mm(120), mm(180));
+    expect<TeditSymbol>([this, &shown](TeditSymbol& f) {
+        expectSearchPick(QStringLiteral("MOTOR_3PH_STAR_DELTA"));
+        f.openSDB->click();
+        for (int r = 0; r < f.connectionGrid->rowCount(); ++r)
+            shown << f.connectionGrid->item(r, 3)->text();
+        f.okClick();
+        return f.result();
+    });
+    command(DoubleClickAtPointer);
+    expectAllAnswered("motor changed");
+    const QStringList expected = { "U", "V", "W", "W2", "U2", "V2" };
+    EXPECT_EQ(shown, expected);
+
+    QStringList stored;
+    for (int r = 1; r < familyRowCount<pageSymbol_Memory>(); ++r) {
+        const pageSymbol_Memory motor = get_pageSymbol_Memory(r);
+        if (!motor.aktiv || motor.symbolID != QStringLiteral("M1"))
+            continue;
+        for (qint32 l = motor.logicStart; l < familyRowCount<pageLogic>(); ++l) {
+            const pageLogic row = get_pageLogic(l);
+            if (row.symbol_Ref != r)
+                break;
+            if (row.aktiv && row.typ >= 120 && row.typ <= 123)
+                stored << row.text;
+        }
+    }
+    EXPECT_EQ(stored, expected);
+}

@@ -327,22 +327,26 @@ std::vector<symbolFil> powerSupply()
 }
 
 // A three-phase motor with six terminals: U1, V1, W1 above and W2, U2, V2 below, as a
-// star-delta starter wires them.
+// star-delta starter wires them. The symbol dialog lists connections in element order and, when
+// a placed three-terminal motor is changed to this one, keeps its names by position: the upper
+// three come first, so that U, V and W take the places of U1, V1 and W1.
 std::vector<symbolFil> sixTerminalMotor()
 {
     const double lead = 6.63; // where a lead 10 mm off the centre meets the 12 mm circle
     std::vector<symbolFil> e = { circle(0, 0, 12), line(-3, 3, -3, -3), line(-3, -3, 0, 0), line(0, 0, 3, -3),
         line(3, -3, 3, 3) };
-    const char* upper[] = { "U1", "V1", "W1" };
-    const char* lower[] = { "W2", "U2", "V2" };
     for (int p = 0; p < 3; ++p) {
         const double x = (p - 1) * kPolePitch;
         const double end = p == 1 ? 12 : lead;
         e.push_back(line(x, -18, x, -end));
         e.push_back(line(x, end, x, 18));
-        e.push_back(connection(120, x, -18, QLatin1String(upper[p])));
-        e.push_back(connection(122, x, 18, QLatin1String(lower[p])));
     }
+    const char* upper[] = { "U1", "V1", "W1" };
+    const char* lower[] = { "W2", "U2", "V2" };
+    for (int p = 0; p < 3; ++p)
+        e.push_back(connection(120, (p - 1) * kPolePitch, -18, QLatin1String(upper[p])));
+    for (int p = 0; p < 3; ++p)
+        e.push_back(connection(122, (p - 1) * kPolePitch, 18, QLatin1String(lower[p])));
     return e;
 }
 
