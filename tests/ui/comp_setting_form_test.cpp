@@ -10,8 +10,10 @@
 #include "platform/key_codes.h"
 #include "platform/stored_color.h"
 #include "session/version_check.h"
+#include "support/standing_main_window.h"
 #include "ui/column_widths.h"
 #include "ui/error_window.h"
+#include "ui/message_layout.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/comp_setting_form.h"
@@ -31,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace
 {
@@ -440,4 +443,26 @@ TEST_F(CompSettingForm, ChosenLanguageFileStaysInForceAfterCancel)
         form.avClick();
     });
     EXPECT_EQ(languageFilePath, other);
+}
+
+// The dialog opens over the main window and on the screen each time, also when it was left far
+// down to the right the time before.
+TEST_F(CompSettingForm, OpensCentredOverTheMainWindowWhereverItStoodBefore)
+{
+    StandingMainWindow main;
+    compSettingForm().move(main.window.frameGeometry().bottomRight() - QPoint(40, 30));
+    QPoint shownAt;
+    std::optional<QPoint> centred;
+    runDialog([&](TcompSettingForm& form) {
+        form.show(); // as the event loop of a modal window shows it
+        QApplication::processEvents();
+        shownAt = form.frameGeometry().topLeft();
+        centred = placeCentredOver(form, &main.window);
+        form.hide();
+        form.setResult(2);
+    });
+    ASSERT_TRUE(centred.has_value());
+    EXPECT_LE((shownAt - *centred).manhattanLength(), 2)
+        << "shown at " << shownAt.x() << "," << shownAt.y() << ", centred at " << centred->x() << ","
+        << centred->y();
 }

@@ -17,6 +17,7 @@
 #include "session/version_check.h"
 #include "ui/column_widths.h"
 #include "ui/first_use_form.h"
+#include "ui/form_base.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/main_window.h"
@@ -711,7 +712,8 @@ void Datorinstllningar()
     const int languageBefore = programSettings().languageIndex;
     form.FormShow();
     form.setResult(0);
-    if (ModalRunner::exec(form) != 1)
+    // Over the main window and wholly on the screen, wherever it stood when it closed last.
+    if (show_dialog_centred(form) != 1)
         return;
 
     Settings& s = programSettings().computerSetting;
