@@ -32,6 +32,7 @@
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/layout_variant_text_form.h"
 #include "ui/library/library_commands.h"
+#include "ui/library/library_symbol_commands.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/library/symbol_properties_form.h"
 #include "ui/main_window_widget.h"
@@ -58,6 +59,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace
 {
@@ -278,24 +280,35 @@ int inkIn(const QRect& box)
     return ink;
 }
 
+// The symbol editor drawn on an 800 x 600 surface in black on white, with the project font
+// measured; the settings as they were afterwards.
+class DrawnSymbolEditor
+{
+public:
+    DrawnSymbolEditor()
+    {
+        make_sincos_tables();
+        measure_project_font_table();
+        programSettings().computerSetting.color32_background = 0xffffff;
+        programSettings().computerSetting.color32_foreground = 0;
+        resize_page_view(800, 600);
+    }
+    ~DrawnSymbolEditor()
+    {
+        programSettings().computerSetting = m_settings;
+        free_project_font_table();
+    }
+
+private:
+    computerSettingRecord_Memory m_settings = programSettings().computerSetting;
+};
+
 // The smallest new contact has its designation 10 mm left of the origin in the middle of its
 // 20 mm object area, right-aligned, so wholly left of the area: the editor shows it when the
 // symbol opens, a zoom step draws it larger, and the whole view brings it back.
 TEST_F(LibraryCommands, TheSymbolEditorShowsAndZoomsToADesignationOutsideTheObjectArea)
 {
-    make_sincos_tables();
-    measure_project_font_table();
-    struct Restore {
-        computerSettingRecord_Memory settings = programSettings().computerSetting;
-        ~Restore()
-        {
-            programSettings().computerSetting = settings;
-            free_project_font_table();
-        }
-    } restore;
-    programSettings().computerSetting.color32_background = 0xffffff;
-    programSettings().computerSetting.color32_foreground = 0;
-    resize_page_view(800, 600);
+    const DrawnSymbolEditor drawn;
     newSymbolOfSize(141, QStringLiteral("NARROW"), 20);
     ASSERT_GT(symbolEditor().openSymbibObjekt, 0);
     const OpenPageState& page = doc().openPage;
@@ -328,6 +341,39 @@ TEST_F(LibraryCommands, TheSymbolEditorShowsAndZoomsToADesignationOutsideTheObje
     EXPECT_EQ(renderState().zoomFactor, scale);
     EXPECT_EQ(textBox(), opened);
     EXPECT_EQ(inkIn(opened), shown);
+    destroySymbolPropertiesForm();
+}
+
+// The open symbol's drawing area narrowed in its properties dialog (the library tree's
+// Properties): the editor shows the new area at once, its view fitted to it, as a fresh open
+// draws it, not the old area until the next zoom.
+TEST_F(LibraryCommands, ANarrowedDrawingAreaIsShownAtOnce)
+{
+    const DrawnSymbolEditor drawn;
+    newSymbolOfSize(140, QStringLiteral("WIDE"), 100);
+    const qint32 id = symbolEditor().openSymbibObjekt;
+    ASSERT_GT(id, 0);
+    libraryTree().sel = SymbibTreeSelection { nullptr, 3, id, 1, 0 };
+    {
+        ScopedModalHandler answer([](QDialog& dialog) {
+            auto& form = dynamic_cast<Tsymbib_symbol&>(dialog);
+            form.xSizeEdit()->setValue(20);
+            form.okClick();
+            return form.result();
+        });
+        pop_2_propClick();
+    }
+    ASSERT_EQ(symbolEditor().openSymbibObjekt, id);
+    EXPECT_EQ(doc().pageSetting.ritningsHuvudX, 200000);
+    const ViewRect view = shown_view();
+    const QImage shown = drawingSurface().image().copy();
+
+    ASSERT_TRUE(symbib_oppnaSymbol(false, false, id, 1));
+    const ViewRect fresh = shown_view();
+    EXPECT_EQ(std::tie(view.leftX, view.topY, view.rightX, view.bottomY),
+        std::tie(fresh.leftX, fresh.topY, fresh.rightX, fresh.bottomY));
+    EXPECT_TRUE(drawingSurface().image() == shown);
+    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.value(0);
     destroySymbolPropertiesForm();
 }
 

@@ -56,11 +56,12 @@ OpenObject openObject()
     return { symbolEditor().openSymbibObjekt, symbolEditor().openSymbibVariant };
 }
 
-// Opens the remembered object again; with none, the editor is closed again (a command that
-// opened an object to work on leaves nothing open).
+// Opens the remembered object again and shows it as it now is (a changed drawing area at once,
+// with its view fitted); with none, the editor is closed again (a command that opened an object
+// to work on leaves nothing open).
 void reopen(const OpenObject& o)
 {
-    symbib_oppnaSymbol(false, true, o.id, o.variant);
+    symbib_oppnaSymbol(false, false, o.id, o.variant);
 }
 
 // Ends the tool and stores the symbol being edited; false when that refused.
