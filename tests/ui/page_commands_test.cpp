@@ -145,9 +145,12 @@ TEST_F(MarkedPagesTest, CopyTakesTheMarkedPagesAndEraseAsksFirst)
     }
     EXPECT_EQ(count_marked_pages(), 0);
     EXPECT_TRUE(messages.errors.isEmpty());
-    // Nothing marked: the message says how pages are marked.
-    copy_erase_pages(2);
-    EXPECT_EQ(messages.errors, QList<int> { 48 });
+    // Nothing marked: copy, cut and erase each find no page to take.
+    for (const int mode : { 0, 1, 2 }) {
+        messages.errors.clear();
+        copy_erase_pages(mode);
+        EXPECT_EQ(messages.errors, QList<int> { 204 }) << mode;
+    }
 }
 
 // The tree's Copy on a list page, then Paste: the project has that list already, and the

@@ -154,7 +154,6 @@ void sb_EgenskaperSida()
 namespace
 {
 
-constexpr qint32 kNoPageMarkedError = 48;
 constexpr qint32 kNothingFoundError = 204;
 
 // The pages of the tree that a page command takes, in tree order: page `row`, or with row 0
@@ -199,8 +198,7 @@ void copy_erase_pages(int row, bool copy, bool erase)
     } else {
         const std::vector<int> rows = pagesTakingPart(row);
         if (rows.empty()) {
-            // The commands take the marked pages; a page only selected in the tree is not one.
-            errorMsg().visa(row > 0 ? kNothingFoundError : kNoPageMarkedError);
+            errorMsg().visa(kNothingFoundError);
         } else if (!erase || userConfirmsErase(static_cast<int>(rows.size()))) {
             if (copy)
                 append_page_copy_header();
