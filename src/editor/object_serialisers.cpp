@@ -2,6 +2,7 @@
 // and one reader walk the tables. A placed symbol's run is several tables one after the other.
 #include "editor/object_serialisers.h"
 
+#include "editor/object_operations.h"
 #include "formats/copy_target.h"
 #include "formats/library/symbib_lookups.h"
 #include "model/bib_id.h"
@@ -11,12 +12,16 @@
 #include "model/file_helpers.h"
 #include "model/project_document.h"
 #include "model/record_access.h"
+#include "model/store_rows.h"
 #include "model/translation_array.h"
 #include "model/translation_slots.h"
+#include "model/undo_list.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace
 {
@@ -445,6 +450,31 @@ const Run<pageConnection>& connectionRun()
                 undoOnly<R>(&C::x3_symbib, [](R& r, int) -> qint32& { return r.logicStart; }) },
             .textOf = connectionName } } };
     return run;
+}
+
+// The fields of a connection's undo entry that carry, end by end, the links that other pages'
+// wire names and specifications wrote into its logic rows (name, then specification): fields its
+// run leaves unused. Only a junction has a third end, and a line, whose end point takes x2 and
+// y2, has two.
+const std::pair<RecordInt, RecordInt> kSubPageLinkFields[]
+    = { { &C::y3_symbib, &C::textH }, { &C::textJust, &C::textRot }, { &C::x2, &C::y2 } };
+
+// The logic rows of connection `row`, end by end from its first one, as far as they are its own.
+std::vector<int> connectionLogicRows(int row)
+{
+    const pageConnection c = get_pageConnection(row);
+    const bool blackBox = c.typ >= 80 && c.typ <= 83;
+    const int ends
+        = std::min(blackBox ? 1 : int(connection_ends(c.typ).size()), int(std::size(kSubPageLinkFields)));
+    std::vector<int> rows;
+    for (int r = c.logicStart; c.logicStart > 0 && r < c.logicStart + ends && r < familyRowCount<pageLogic>();
+         ++r) {
+        const pageLogic l = get_pageLogic(r);
+        if (!l.aktiv || l.symbol_Ref != row)
+            break;
+        rows.push_back(r);
+    }
+    return rows;
 }
 
 const Run<pageText>& textRun()
@@ -1366,6 +1396,37 @@ void copy_pageGrafik(const QString& target, int row, qint32 ox, qint32 oy, qint3
 void copy_pageConnection(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
 {
     writeRun(connectionRun(), target, row, ox, oy, undoTyp);
+    if (copyDestinationOf(target) != CopyDestination::UndoList)
+        return;
+    // The run is its main record alone, the last one of the list.
+    const int last = undoRecordCount() - 1;
+    copyRecord_Memory entry;
+    if (!get_undoRecord(last, entry))
+        return;
+    const std::vector<int> rows = connectionLogicRows(row);
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const pageLogic l = get_pageLogic(rows[k]);
+        entry.*kSubPageLinkFields[k].first = l.wireRef_subPage;
+        entry.*kSubPageLinkFields[k].second = l.wireSpecRef_subPage;
+    }
+    put_undoRecord(last, entry);
+}
+
+void restore_connection_subPage_links(const copyRecord_Memory& entry, int row)
+{
+    // A value from the file that names no row of its family links nothing.
+    const auto rowOf = [](qint32 value, int rows) { return value > 0 && value < rows ? value : 0; };
+    const std::vector<int> rows = connectionLogicRows(row);
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const qint32 name = rowOf(entry.*kSubPageLinkFields[k].first, familyRowCount<pageWire>());
+        const qint32 spec = rowOf(entry.*kSubPageLinkFields[k].second, familyRowCount<pageWireSpec>());
+        pageLogic l = get_pageLogic(rows[k]);
+        if (l.wireRef_subPage == name && l.wireSpecRef_subPage == spec)
+            continue;
+        l.wireRef_subPage = name;
+        l.wireSpecRef_subPage = spec;
+        put_pageLogic(rows[k], l);
+    }
 }
 
 void copy_pageText(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)

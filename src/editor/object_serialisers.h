@@ -21,7 +21,11 @@ inline constexpr qint32 kLanguageBlockMarker = -72343442;
 // that the macro file does not depend on the project's library slots. A store row that does not
 // exist reads as the empty record, whose run is written all the same.
 void copy_pageGrafik(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+// A connection; into the undo list its main record also carries the links that other pages'
+// wire names and specifications wrote into its logic rows, which
+// restore_connection_subPage_links gives connection `row` brought back from `entry` again.
 void copy_pageConnection(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+void restore_connection_subPage_links(const copyRecord_Memory& entry, int row);
 void copy_pageText(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 // A picture; into copy buffer A its main record carries kPictureFullPathMark in x2 and a second
 // record holds the picture's full path; into the undo list it carries kPictureGuidMark in y2 and

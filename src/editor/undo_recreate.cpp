@@ -538,6 +538,8 @@ int recreateConnection(std::size_t row, UndoGroup group)
     else
         // A black-box connection comes back with its logic row, named by the run's text.
         newRow = store_connectionGraphic(0, c.typ, c.x1, c.value2, c.value1, c.undoID, entry.text, c.y1, had);
+    if (newRow > 0)
+        restore_connection_subPage_links(entry, newRow);
     if (newRow > 0 && newRow != entry.undoFilID)
         repoint_undoEntries(int(row), newRow);
     return newRow;

@@ -3,9 +3,9 @@
 // drawing, moving, turning, duplicating, erasing, pasting, a macro file inserted, wire names and
 // wire specifications placed on wires, property dialogs confirmed with OK, a window duplicated
 // through copy buffer B and buffer B pasted again, connection graphics placed and changed, cable
-// parts placed through their dialog, and, behind QUELT_UNDO_ALL_KINDS, cable parts changed,
-// designation renames through their dialogs, wire specifications given a wire type, other circuit
-// pages opened, which starts the undo list afresh, and a cut pasted on another page); the
+// parts placed through their dialog, other circuit pages opened, which starts the undo list
+// afresh, and a cut pasted on another page, and, behind QUELT_UNDO_ALL_KINDS, cable parts changed,
+// designation renames through their dialogs and wire specifications given a wire type); the
 // example's cabinet layout page has sequences of its own, with layout symbols, rails, ducts,
 // engravings, dimensions and revision marks placed through their commands; each single undo must
 // give back the store and the project settings record as they were before its step, row for row
@@ -412,17 +412,12 @@ std::vector<Edit> editKinds(Edit first, Edit last)
 const std::vector<Edit> kFirstKinds = editKinds(Edit::PlaceSymbol, Edit::InsertMacro);
 // The kinds whose undo still misses writes, drawn only when QUELT_UNDO_ALL_KINDS is set (to
 // sweep them while they are mended): a cable part's properties, whose redo of a part moved online
-// onto another cable brings it back offline as it stood before; designation renames, after which
-// a pasted cable part's new cable record stays behind its undo; and another page opened or a cut
-// pasted there, after which undo of an object brought back may leave its logic rows without the
-// links another page's wire names had written into them (a connection graphic changed to another
-// kind, which erases the old one), and undo may leave a wire specification where a step had moved
-// it.
+// onto another cable brings it back offline as it stood before; and designation renames, after
+// which a pasted cable part's new cable record stays behind its undo.
 bool heldBack(Edit kind)
 {
     return !qEnvironmentVariableIsSet("QUELT_UNDO_ALL_KINDS")
-        && (kind == Edit::CableProperties || kind == Edit::RenameDesignation || kind == Edit::OpenPage
-            || kind == Edit::CutToAnotherPage);
+        && (kind == Edit::CableProperties || kind == Edit::RenameDesignation);
 }
 // Whether the wire dialog gives a new wire specification a wire type, so that the edit places one
 // where its wire's potential has none: only with QUELT_UNDO_ALL_KINDS while the redo of some
@@ -1526,6 +1521,15 @@ TEST_F(UndoSequencesTest, EditsOnAnotherPageThatOnceDifferedAfterUndoOrRedo)
     const std::pair<unsigned, int> addedSequences[] = { { 216, 96 } };
     for (const auto& [seed, length] : addedSequences) {
         const std::string failure = runSequence(seed, length, added);
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+    // Among the circuit page's kinds but cable properties and renames: a connection graphic
+    // changed to another kind whose logic rows another page's wire name had reached, whose undo
+    // brought the old graphic back without that link.
+    std::vector<Edit> circuit = editKinds(Edit::PlaceSymbol, Edit::PlaceCablePart);
+    circuit.insert(circuit.end(), { Edit::OpenPage, Edit::CutToAnotherPage });
+    for (const unsigned seed : { 285u, 1286u }) {
+        const std::string failure = runSequence(seed, 96, circuit);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
