@@ -601,33 +601,40 @@ void pop6_7Click()
         layout->resetLayoutSymbolTexts(e->filID);
 }
 
+bool change_connectionGraphic_kind_to(int index, int newKind)
+{
+    const objektRecord e = doc().openPage.e_gfx[index];
+    const int oldRow = e.filID;
+    if (newKind < 32 || newKind > 52 || newKind == e.typ || oldRow <= 0)
+        return false;
+    pageSetting_Memory& s = doc().pageSetting;
+    s.loggNr = begin_undoStep();
+    if (s.loggNr <= 0)
+        return false;
+    copy_pageConnection(s.undoFile, oldRow, 0, 0, undoTyp_deleted);
+    const pageConnection old = get_pageConnection(oldRow);
+    const int newRow = create_connectionGraphic(0, newKind, old.x1, 0, old.y1);
+    if (newRow <= 0) {
+        discard_undoStep();
+        return false;
+    }
+    delete_connectionGraphic(oldRow);
+    copy_pageConnection(s.undoFile, newRow, 0, 0, undoTyp_created);
+    commit_undoStep();
+    doc().pageModified = true;
+    oppnaSidaIgen(true);
+    return true;
+}
+
 void change_connectionGraphic_kind(int i)
 {
     OpenPageState& p = doc().openPage;
     if (i < 0 || i >= p.objektNasta)
         return;
-    const objektRecord e = p.e_gfx[i];
     EditorWindows* windows = editorWindows();
-    const int kind = windows ? windows->pickConnectionType(e.typ) : 0;
-    if (kind < 32 || kind > 52 || kind == e.typ || e.filID < 1) {
+    const int kind = windows ? windows->pickConnectionType(p.e_gfx[i].typ) : 0;
+    if (!change_connectionGraphic_kind_to(i, kind))
         redraw_screen();
-        return;
-    }
-    pageSetting_Memory& s = doc().pageSetting;
-    s.loggNr = begin_undoStep();
-    if (s.loggNr < 1) {
-        redraw_screen();
-        return;
-    }
-    const pageConnection old = get_pageConnection(e.filID);
-    copy_pageConnection(s.undoFile, e.filID, 0, 0, undoTyp_deleted);
-    delete_connectionGraphic(e.filID);
-    const int row = create_connectionGraphic(0, kind, old.x1, 0, old.y1);
-    if (row > 0)
-        copy_pageConnection(s.undoFile, row, 0, 0, undoTyp_created);
-    doc().pageModified = true;
-    commit_undoStep();
-    oppnaSidaIgen(true);
 }
 
 std::vector<EditQueueItem> build_edit_queue(bool forward)

@@ -57,8 +57,13 @@ void pop3_10Click();
 void pop6_7Click();
 
 // Replaces connection graphic entry i by the kind picked in the connection-type picker, as one
-// undo step (the old one deleted, the new one created); another pick only redraws.
+// undo step (the old one deleted, the new one created); a pick that changes nothing redraws.
 void change_connectionGraphic_kind(int i);
+// Turns the connection graphic of e_gfx entry `index` into kind `newKind` (32-52) at the same
+// point, as one undo step, and reopens the page. The graphic of the new kind is made first
+// and the old one removed only once it exists, so a failure never loses the graphic. False
+// when nothing changed: the same kind, a kind outside 32-52, no undo step or no new graphic.
+bool change_connectionGraphic_kind_to(int index, int newKind);
 
 // One queued object of the edit-in-turn command: its kind (6 a text, 11/12 a picture), its
 // store row (or entry index where it has none), its position, two more values and its owner.

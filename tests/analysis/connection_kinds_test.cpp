@@ -1,8 +1,9 @@
 // Tests of changing a connection graphic's kind: the new kind at the same point as one undo
 // step, nothing for the same kind or without an undo list, and a graphic that cannot be made
-// again leaving the old one in place.
-#include "analysis/connection_kinds.h"
+// again leaving the old one in place, also when the kind is picked in the popup's picker.
 #include "analysis_page.h"
+#include "editor/editor_windows.h"
+#include "editor/object_popups.h"
 #include "model/undo_list.h"
 
 #include <vector>
@@ -76,6 +77,28 @@ TEST_F(ConnectionKindsTest, AGraphicThatCannotBeMadeAgainKeepsTheOldOne)
     // The page frame shrank since: the point now lies outside it.
     doc().pageSetting.ritningsHuvudX = 500;
     EXPECT_FALSE(change_connectionGraphic_kind_to(i, 36));
+    EXPECT_EQ(storedKinds(), std::vector<int> { 32 });
+}
+
+// The connection-type picker as a user who picks `kind`.
+class PickingWindows : public EditorWindows
+{
+public:
+    int kind = 0;
+    qint32 pickLibraryObject(int, qint32, qint32) override { return 0; }
+    int pickConnectionType(int) override { return kind; }
+    void putPointerAt(int, int) override { }
+};
+
+TEST_F(ConnectionKindsTest, AKindPickedInThePopupThatCannotBeMadeKeepsTheOldGraphic)
+{
+    PickingWindows windows;
+    windows.kind = 36;
+    EditorWindows* before = installEditorWindows(&windows);
+    const int i = placed(32);
+    doc().pageSetting.ritningsHuvudX = 500;
+    change_connectionGraphic_kind(i);
+    installEditorWindows(before);
     EXPECT_EQ(storedKinds(), std::vector<int> { 32 });
 }
 
