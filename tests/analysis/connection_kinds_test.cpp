@@ -2,9 +2,9 @@
 // step, nothing for the same kind or without an undo list, and a graphic that cannot be made
 // again leaving the old one in place, also when the kind is picked in the popup's picker.
 #include "analysis_page.h"
-#include "editor/editor_windows.h"
 #include "editor/object_popups.h"
 #include "model/undo_list.h"
+#include "support/picking_windows.h"
 
 #include <vector>
 
@@ -79,16 +79,6 @@ TEST_F(ConnectionKindsTest, AGraphicThatCannotBeMadeAgainKeepsTheOldOne)
     EXPECT_FALSE(change_connectionGraphic_kind_to(i, 36));
     EXPECT_EQ(storedKinds(), std::vector<int> { 32 });
 }
-
-// The connection-type picker as a user who picks `kind`.
-class PickingWindows : public EditorWindows
-{
-public:
-    int kind = 0;
-    qint32 pickLibraryObject(int, qint32, qint32) override { return 0; }
-    int pickConnectionType(int) override { return kind; }
-    void putPointerAt(int, int) override { }
-};
 
 TEST_F(ConnectionKindsTest, AKindPickedInThePopupThatCannotBeMadeKeepsTheOldGraphic)
 {

@@ -74,6 +74,7 @@
 #include "render/transforms.h"
 #include "session/project_session.h"
 #include "support/fresh_page_view.h"
+#include "support/picking_windows.h"
 #include "support/project_session_fixture.h"
 #include "support/recorded_messages.h"
 #include "support/store_difference.h"
@@ -277,16 +278,6 @@ public:
         rename(d);
         return d.store_new_designation() ? 1 : 2;
     }
-};
-
-// The connection-type picker as a user who picks `kind`.
-class PickingWindows : public EditorWindows
-{
-public:
-    int kind = 0;
-    qint32 pickLibraryObject(int, qint32, qint32) override { return 0; }
-    int pickConnectionType(int) override { return kind; }
-    void putPointerAt(int, int) override { }
 };
 
 // The layout page's dialogs as a user who confirms them: the rail, duct, free engraving and
