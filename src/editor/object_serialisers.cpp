@@ -813,6 +813,10 @@ const Run<copiedKabelPart>& kabelPartRun()
     using R = copiedKabelPart;
     const std::vector<Field<R>> names = { zero<R>(&C::typ), zero<R>(&C::x1), zero<R>(&C::y1), zero<R>(&C::x2),
         zero<R>(&C::y2), zero<R>(&C::textH), zero<R>(&C::textJust), zero<R>(&C::textRot) };
+    // Whether the part stood offline, carried in undo entries only: undo and redo bring the part
+    // back as it stood, where a paste decides anew.
+    Field<R> offline = flag<R>(&C::y3_symbib, [](R& r, int) -> bool& { return r.part.offline; });
+    offline.onlyInto = CopyDestination::UndoList;
     static const Run<R> run { nullptr,
         {
             { .reset = true,
@@ -829,7 +833,8 @@ const Run<copiedKabelPart>& kabelPartRun()
                     flag<R>(&C::textJust, [](R& r, int) -> bool& { return r.part.visaKabelnamn; }),
                     constant<R>(&C::textRot, 221),
                     // Its first text row, which undo and redo give back.
-                    undoOnly<R>(&C::x3_symbib, [](R& r, int) -> qint32& { return r.part.editableStart; }) },
+                    undoOnly<R>(&C::x3_symbib, [](R& r, int) -> qint32& { return r.part.editableStart; }),
+                    offline },
                 .text = &R::textsGuid },
             { .fields = { constant<R>(&C::typ, 172), zero<R>(&C::x1), zero<R>(&C::y1),
                   element<R>(&C::x2, From::Value, [](R& r, int) -> qint32& { return r.part.editableAntal; }),

@@ -383,16 +383,11 @@ int recreateCablePart(std::size_t row)
 {
     const copyRecord_Memory entry = entryAt(row);
     copiedKabelPart c;
-    const pageKabelPart stored = getRecord<pageKabelPart>(entry.undoFilID);
-    c.part = stored;
+    c.part = getRecord<pageKabelPart>(entry.undoFilID);
     c.cable = getRecord<daraCable>(c.part.cable_Ref);
     std::size_t end = 0;
     if (!readRunAt(row, c, read_pageKabelPart, end))
         return 0;
-    // The run does not carry whether the part was offline: its emptied row tells while it still
-    // holds this part, a row that another part took meanwhile says nothing of it.
-    if (stored.aktiv || stored.symbolUndoID != entry.symbolUndoID)
-        c.part.offline = false;
     placeOnOpenPage(c.part);
     int newRow = 0;
     if (c.cable.kabel_bibID < 1 || c.cable.kabel_bibID_ID < 1 || c.part.core < 1) {

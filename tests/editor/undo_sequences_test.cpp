@@ -402,13 +402,11 @@ std::vector<Edit> editKinds(Edit first, Edit last)
 // kinds leaves the sequences they name as they were.
 const std::vector<Edit> kFirstKinds = editKinds(Edit::PlaceSymbol, Edit::InsertMacro);
 // The kinds whose undo still misses writes, drawn only when QUELT_UNDO_ALL_KINDS is set (to
-// sweep them while they are mended): a cable part's properties, whose redo of a part moved online
-// onto another cable brings it back offline as it stood before; and designation renames, after
-// which a pasted cable part's new cable record stays behind its undo.
+// sweep them while they are mended): designation renames, after which a pasted cable part's new
+// cable record stays behind its undo.
 bool heldBack(Edit kind)
 {
-    return !qEnvironmentVariableIsSet("QUELT_UNDO_ALL_KINDS")
-        && (kind == Edit::CableProperties || kind == Edit::RenameDesignation);
+    return !qEnvironmentVariableIsSet("QUELT_UNDO_ALL_KINDS") && kind == Edit::RenameDesignation;
 }
 // Whether the wire dialog gives a new wire specification a wire type, so that the edit places one
 // where its wire's potential has none: only with QUELT_UNDO_ALL_KINDS while the redo of some
@@ -1487,6 +1485,15 @@ TEST_F(UndoSequencesTest, EditsThatOnceDifferedAfterUndoOrRedo)
     const std::pair<unsigned, int> connectionSequences[] = { { 877, 96 } };
     for (const auto& [seed, length] : connectionSequences) {
         const std::string failure = runSequence(seed, length, connectionKinds);
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+    // Seeds found with the cable dialog: a cable part moved online onto another cable, whose redo
+    // brought it back offline.
+    const std::pair<unsigned, int> cableDialogSequences[]
+        = { { 319, 12 }, { 725, 12 }, { 1486, 12 }, { 2393, 12 }, { 2427, 12 }, { 2512, 12 } };
+    for (const auto& [seed, length] : cableDialogSequences) {
+        const std::string failure
+            = runSequence(seed, length, editKinds(Edit::PlaceSymbol, Edit::CableProperties));
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
