@@ -212,9 +212,12 @@ void rename_wireName_group(qint32 group, const WireDesignation& to)
     }
 }
 
-void sync_wireNames()
+namespace
 {
-    // 1. A name on no complete wire that repeats another name's designation gets a new number.
+
+// A name on no complete wire that repeats another name's designation gets a new number.
+void renumberRepeatedNamesOffWires()
+{
     forEachOnOpenPage<pageWire>([](int row, pageWire& w) {
         if (w.offline || (w.logic_back != 0 && w.logic_forw != 0))
             return;
@@ -226,6 +229,14 @@ void sync_wireNames()
             storeRenamed(row, w);
         }
     });
+}
+
+} // namespace
+
+void sync_wireNames()
+{
+    // 1. A name on no complete wire that repeats another name's designation gets a new number.
+    renumberRepeatedNamesOffWires();
     // 2. A second name on a potential agrees with the name that labels it.
     forEachOnOpenPage<pageWire>([](int row, pageWire& i) {
         const qint32 g = wirePotGroup(row);
@@ -270,6 +281,11 @@ void sync_wireNames()
             rename_wireName_group(wirePotGroup(other), designationOf(j));
         }
     }
+    // A new number counts only the leading names (kind 160): one given in step 3 may be the
+    // number that step 1 gave a further name on no complete wire. That name is numbered again
+    // now, so that the page leaves the analysis with no repeat which the next analysis (the
+    // reopen after undo, or after a refused edit) would renumber outside any step.
+    renumberRepeatedNamesOffWires();
 }
 
 void resolve_wireName_conflicts()

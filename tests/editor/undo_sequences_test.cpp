@@ -1487,6 +1487,15 @@ TEST_F(UndoSequencesTest, EditsThatOnceDifferedAfterUndoOrRedo)
         const std::string failure = runSequence(seed, length, connectionKinds);
         EXPECT_TRUE(failure.empty()) << failure;
     }
+    // Seeds found among the kinds up to cable parts: a connection graphic turned, after which the
+    // analysis gave a name on no complete wire the number that it gave another name in the same
+    // run, which the analysis of undo's reopen renumbered outside any step.
+    const std::pair<unsigned, int> cableSequences[] = { { 677, 96 } };
+    for (const auto& [seed, length] : cableSequences) {
+        const std::string failure
+            = runSequence(seed, length, editKinds(Edit::PlaceSymbol, Edit::PlaceCablePart));
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
     // Seeds found with the cable dialog: a cable part moved online onto another cable, whose redo
     // brought it back offline.
     const std::pair<unsigned, int> cableDialogSequences[]
