@@ -3,9 +3,9 @@
 // drawing, moving, turning, duplicating, erasing, pasting, a macro file inserted, wire names and
 // wire specifications placed on wires, property dialogs confirmed with OK, a window duplicated
 // through copy buffer B and buffer B pasted again, connection graphics placed and changed, cable
-// parts placed through their dialog, other circuit pages opened, which starts the undo list
-// afresh, and a cut pasted on another page, and, behind QUELT_UNDO_ALL_KINDS, cable parts changed,
-// designation renames through their dialogs and wire specifications given a wire type); the
+// parts placed and changed through their dialog, other circuit pages opened, which starts the
+// undo list afresh, and a cut pasted on another page, and, behind QUELT_UNDO_ALL_KINDS, designation
+// renames through their dialogs and wire specifications given a wire type); the
 // example's cabinet layout page has sequences of its own, with layout symbols, rails, ducts,
 // engravings, dimensions and revision marks placed through their commands; each single undo must
 // give back the store and the project settings record as they were before its step, row for row
