@@ -207,7 +207,7 @@ void store_pageWire(qint32& row, const PageWireFields& f)
 }
 
 void store_pageWireSpec(qint32& row, qint32 templateRow, qint32 x, qint32 y, qint32 typ, qint32 variant,
-    qint32 symbol_bibID, qint32 undoID)
+    qint32 symbol_bibID, qint32 undoID, qint32 wantedRow)
 {
     bool drawn = false;
     const qint32 undoId = nextUndoId(get_pageWireSpec(0).symbolUndoID, undoID, drawn);
@@ -230,6 +230,8 @@ void store_pageWireSpec(qint32& row, qint32 templateRow, qint32 x, qint32 y, qin
     s.symbolUndoID = undoId;
     s.symbol_bibID = symbol_bibID;
     s.symbol_bibID_ID = variant;
+    if (row <= 0 && isFreeRow<pageWireSpec>(wantedRow))
+        row = wantedRow;
     writeRow(row, s, next_free_pageWireSpec, put_pageWireSpec, add_pageWireSpec);
     if (drawn) {
         pageWireSpec header = get_pageWireSpec(0);

@@ -47,7 +47,8 @@ struct PageWireFields {
 void store_pageWire(qint32& row, const PageWireFields& f);
 
 // Creates (row 0) or updates wire specification `row` at (x, y) on the open page. A new one
-// starts from `templateRow` (above 0) or empty, with a new GUID; an existing one keeps its wire
-// type, length, comments and size. An undo id of 0 draws the next one from row 0.
+// starts from `templateRow` (above 0) or empty, with a new GUID, and takes row `wantedRow` while
+// it is free (undo gives a specification back its row); an existing one keeps its wire type,
+// length, comments and size. An undo id of 0 draws the next one from row 0.
 void store_pageWireSpec(qint32& row, qint32 templateRow, qint32 x, qint32 y, qint32 typ, qint32 variant,
-    qint32 symbol_bibID, qint32 undoID);
+    qint32 symbol_bibID, qint32 undoID, qint32 wantedRow = 0);

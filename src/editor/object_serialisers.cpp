@@ -596,7 +596,11 @@ const Run<pageWireSpec>& wireSpecRun()
                     field<R>(&C::specialInfo, From::Value, &R::wire_bibID_ID),
                     field<R>(&C::textH, From::Value, &R::wireLength),
                     field<R>(&C::textJust, From::Library, &R::symbol_bibID),
-                    constant<R>(&C::textRot, kLanguageBlockMarker) },
+                    constant<R>(&C::textRot, kLanguageBlockMarker),
+                    // The way it stands and its group on the potential, which the analysis
+                    // changes and undo and redo give back.
+                    undoOnly<R>(&C::x3_symbib, [](R& r, int) -> qint32& { return r.symbol_bibID_ID; }),
+                    undoOnly<R>(&C::y3_symbib, [](R& r, int) -> qint32& { return r.wireNumberChange; }) },
                 .text = &R::guid },
             { .fields = { zero<R>(&C::typ), zero<R>(&C::x1), zero<R>(&C::y1), zero<R>(&C::x2),
                   zero<R>(&C::y2), zero<R>(&C::textJust), zero<R>(&C::textRot),

@@ -268,7 +268,8 @@ qint32 place_wireName(const WireNamePlacement& p)
 
 qint32 place_wireSpec(const WireSpecPlacement& p)
 {
-    if (pointOccupied(p.x, p.y, 162))
+    // A re-created specification stands where the step left it, also where another object stands.
+    if (p.undoID == 0 && pointOccupied(p.x, p.y, 162))
         return 0;
     const CircuitAnalysis::WireThrough wire = wireThrough(p.x, p.y);
     if (wire.orientation == 0 && !p.withoutWire) {
@@ -279,17 +280,23 @@ qint32 place_wireSpec(const WireSpecPlacement& p)
     const qint32 leading
         = wire.orientation != 0 && analysis ? analysis->wireSpecOnPotential(wire.back, wire.forw) : 0;
     qint32 row = 0;
+    TwireEditSpecModel& d = wireEditSpec();
     if (leading > 0) {
-        // A further specification of a potential copies the leading one's type, length and comments.
-        store_pageWireSpec(row, leading, p.x, p.y, 163, wire.orientation, p.bibID, p.undoID);
+        // A further specification of a potential copies the leading one's type, length and
+        // comments; a re-created one keeps its GUID.
+        store_pageWireSpec(row, leading, p.x, p.y, 163, wire.orientation, p.bibID, p.undoID, p.wantedRow);
+        if (p.undoID > 0 && !d.recreate_guid.isEmpty()) {
+            pageWireSpec s = get_pageWireSpec(row);
+            s.guid = d.recreate_guid;
+            put_pageWireSpec(row, s);
+        }
         return row;
     }
-    TwireEditSpecModel& d = wireEditSpec();
     if (wire.orientation == 0 || p.undoID > 0 || p.wireType > 0) {
         // One that comes with its wire type (pasted or re-created) is stored as given, with the
         // dialog's comments, instead of asking again; a re-created one keeps its GUID.
-        store_pageWireSpec(
-            row, 0, p.x, p.y, 162, wire.orientation == 0 ? 1 : wire.orientation, p.bibID, p.undoID);
+        store_pageWireSpec(row, 0, p.x, p.y, 162, wire.orientation == 0 ? 1 : wire.orientation, p.bibID,
+            p.undoID, p.wantedRow);
         pageWireSpec s = get_pageWireSpec(row);
         s.wire_bibID = p.wireType;
         s.wire_bibID_ID = p.wireTypeVariant;
@@ -315,9 +322,10 @@ qint32 place_wireSpec(const WireSpecPlacement& p)
     return row;
 }
 
-qint32 place_storedWireSpec(const pageWireSpec& s, bool withoutWire, bool keepIdentity)
+qint32 place_storedWireSpec(const pageWireSpec& s, bool withoutWire, bool keepIdentity, qint32 wantedRow)
 {
     WireSpecPlacement p;
+    p.wantedRow = wantedRow;
     p.withoutWire = withoutWire;
     p.x = s.x1;
     p.y = s.y1;

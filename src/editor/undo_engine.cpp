@@ -182,10 +182,6 @@ void replaceObject(Row row, UndoGroup group, Walk& walk)
     const copyRecord_Memory entry = entryAt(row);
     const std::vector<SubPageLink> links = subPageLinksOf(group, entry.undoFilID);
     undo_removeObject(row);
-    if (group == UndoGroup::WireSpec) {
-        walk.wireFlag = true;
-        return;
-    }
     if (group == UndoGroup::Symbol && walk.direction == Direction::Redo && isLinkedSymbolKind(entry.typ))
         rebuildLinks(walk.noted);
     const int newRow = undo_recreateObject(row);
@@ -216,6 +212,7 @@ void writeBack(Row row, UndoGroup group, Walk& walk)
     case UndoGroup::ConnectionGraphic:
     case UndoGroup::ConnectionLine:
     case UndoGroup::WireName:
+    case UndoGroup::WireSpec:
     case UndoGroup::LayoutSymbol:
     case UndoGroup::Skena:
     case UndoGroup::Kanal:

@@ -498,20 +498,26 @@ int recreateWireName(std::size_t row)
 }
 
 // A wire specification comes back with its undo id, GUID, wire type, length and comments in
-// every language: on a potential that already carries one as a copy of it, else at its place on
-// the wire that runs through it, upright where no wire runs any more. One without a wire type
-// is refused as the wire dialog refuses it (error 264).
+// every language, in the row it had while that row is free: on a potential that already carries
+// one as a copy of it, else at its place on the wire that runs through it, upright where no wire
+// runs any more. One without a wire type is refused as the wire dialog refuses it (error 264).
 int recreateWireSpec(std::size_t row)
 {
     pageWireSpec w;
     std::size_t end = 0;
     if (!readRunAt(row, w, read_pageWireSpec, end))
         return 0;
+    // One the walk wrote back in its row (a change taken back or done again) is there already.
+    if (const int there = findActiveRow<pageWireSpec>([&](int, const pageWireSpec& s) {
+            return w.symbolUndoID > 0 && s.symbolUndoID == w.symbolUndoID;
+        });
+        there > 0)
+        return there;
     if (w.wire_bibID < 1 || w.wire_bibID_ID < 1) {
         errorMsg().visa(264);
         return 0;
     }
-    const qint32 newRow = place_storedWireSpec(w, true, true);
+    const qint32 newRow = place_storedWireSpec(w, true, true, entryAt(row).undoFilID);
     if (newRow > 0 && newRow != entryAt(row).undoFilID)
         repoint_undoEntries(int(row), newRow);
     return newRow;
@@ -805,6 +811,9 @@ void undo_writeBackObject(std::size_t row)
         break;
     case UndoGroup::WireName:
         writeBackPlain<pageWire>(row, read_pageWire);
+        break;
+    case UndoGroup::WireSpec:
+        writeBackPlain<pageWireSpec>(row, read_pageWireSpec);
         break;
     case UndoGroup::Revision:
         writeBackPlain<revRefSymbol>(row, read_revRefSymbol);

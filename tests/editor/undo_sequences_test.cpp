@@ -5,7 +5,7 @@
 // through copy buffer B and buffer B pasted again, connection graphics placed and changed, cable
 // parts placed and changed through their dialog, other circuit pages opened, which starts the
 // undo list afresh, and a cut pasted on another page, and, behind QUELT_UNDO_ALL_KINDS, designation
-// renames through their dialogs and wire specifications given a wire type); the
+// renames through their dialogs); the
 // example's cabinet layout page has sequences of its own, with layout symbols, rails, ducts,
 // engravings, dimensions and revision marks placed through their commands; each single undo must
 // give back the store and the project settings record as they were before its step, row for row
@@ -408,13 +408,6 @@ bool heldBack(Edit kind)
 {
     return !qEnvironmentVariableIsSet("QUELT_UNDO_ALL_KINDS") && kind == Edit::RenameDesignation;
 }
-// Whether the wire dialog gives a new wire specification a wire type, so that the edit places one
-// where its wire's potential has none: only with QUELT_UNDO_ALL_KINDS while the redo of some
-// specifications placed so still brings them back turned or elsewhere.
-bool typedWireSpecs()
-{
-    return qEnvironmentVariableIsSet("QUELT_UNDO_ALL_KINDS");
-}
 // The kinds the added kinds' fixed seeds were found with.
 const std::vector<Edit> kAddedKinds = [] {
     std::vector<Edit> kinds = editKinds(Edit::PlaceSymbol, Edit::RenameDesignation);
@@ -562,7 +555,7 @@ protected:
         ASSERT_FALSE(m_symbols.empty());
         // The wire dialog gives a new wire specification the wire type of the example's own.
         for (int row = 1; row < familyRowCount<pageWireSpec>(); ++row)
-            if (const pageWireSpec w = get_pageWireSpec(row); w.aktiv && w.wire_bibID > 0 && typedWireSpecs()) {
+            if (const pageWireSpec w = get_pageWireSpec(row); w.aktiv && w.wire_bibID > 0) {
                 m_objectDialogs.wireType = w.wire_bibID;
                 m_objectDialogs.wireTypeRow = w.wire_bibID_ID;
             }
@@ -1813,5 +1806,20 @@ TEST_F(UndoSequencesTest, UndoAndRedoOfAWireNameGroupRenameDoWhatTheRibbonOffers
             EXPECT_EQ(stepNow(), undo ? from - 1 : from + 1);
             EXPECT_EQ(states.at(stepNow()).differenceFromOpen(), "");
         }
+    }
+}
+
+// Wire specifications given a wire type in their dialog that once differed after undo or redo: two
+// placed one after the other, whose redo brought the second back in the first one's row; copies of
+// a potential's specification whose change by the analysis undo took back as new copies with new
+// GUIDs; and specifications turned or regrouped by the analysis, which undo and redo placed again
+// by their wire (turned otherwise) or, moved where another object stands, did not place at all.
+TEST_F(UndoSequencesTest, TypedWireSpecificationsThatOnceDifferedAfterUndoOrRedo)
+{
+    const std::vector<Edit> kinds = editKinds(Edit::PlaceSymbol, Edit::PlaceCablePart);
+    const std::pair<unsigned, int> sequences[] = { { 142, 46 }, { 6, 96 }, { 249, 96 }, { 641, 96 } };
+    for (const auto& [seed, length] : sequences) {
+        const std::string failure = runSequence(seed, length, kinds);
+        EXPECT_TRUE(failure.empty()) << failure;
     }
 }
