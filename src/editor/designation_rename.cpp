@@ -3,6 +3,7 @@
 #include "editor/designation_rename.h"
 
 #include "editor/edit_symbol_store.h"
+#include "editor/undo_restores.h"
 #include "model/designation_lookups.h"
 #include "model/error_service.h"
 #include "model/record_families_objects.h"
@@ -139,14 +140,20 @@ bool TcableNameChangeModel::rename_cable()
     put_daraCable(kableFilID, cable);
     if (merged > 0) {
         // The offline parts of the cable that goes point at the kept one, so none is left
-        // pointing at an empty record.
+        // pointing at an empty record; the step in progress records each write.
         forEachActiveRow<pageKabelPart>([&](int r, pageKabelPart p) {
             if (p.cable_Ref != merged)
                 return;
             p.cable_Ref = kableFilID;
             put_pageKabelPart(r, p);
+            undo_save_cablePart_cable(r, merged);
         });
-        put_daraCable(merged, daraCable {});
+        // The record goes out of use and keeps its values, which undo takes back into use.
+        const daraCable before = get_daraCable(merged);
+        daraCable gone = before;
+        gone.aktiv = false;
+        put_daraCable(merged, gone);
+        undo_save_cable_record(ec2_filID, get_pageKabelPart(ec2_filID).symbolUndoID, merged, &before);
     }
     return true;
 }

@@ -39,6 +39,9 @@ constexpr qint32 kWireNameLinksRecorded = 2;
 constexpr qint32 kCableRecord = 1;
 constexpr qint32 kCableNotInUse = 2;
 constexpr qint32 kCableComment = 3;
+// `textRot` of the entries of a part moved onto another cable: the part (row `undoFilID`, its undo
+// id in `symbolUndoID`) belongs to cable row `x2`.
+constexpr qint32 kCablePartCable = 4;
 
 // The step to which the analysis adds what it changes: the step in progress, or after its commit
 // the step still current with nothing undone since, on its own page, whose reopen runs the
@@ -338,7 +341,7 @@ void undo_save_cable_record(int partRow, qint32 undoId, int cableRow, const dara
         return r;
     };
     put_undoRecord(-1, entryOf(undoTyp_cable, before));
-    put_undoRecord(-1, entryOf(undoTyp_cable + kUndoAfterChange, &after));
+    put_undoRecord(-1, entryOf(undoTyp_cable + kUndoAfterChange, after.aktiv ? &after : nullptr));
     // A created cable's comments stay in its row while undo leaves it not in use.
     if (!before)
         return;
@@ -358,10 +361,24 @@ void undo_save_cable_record(int partRow, qint32 undoId, int cableRow, const dara
     }
 }
 
+void undo_save_cablePart_cable(int partRow, qint32 cableBefore)
+{
+    if (doc().pageSetting.loggFilIDPos <= 0 || partRow <= 0 || partRow >= familyRowCount<pageKabelPart>())
+        return;
+    const pageKabelPart part = getRecord<pageKabelPart>(partRow);
+    for (const qint32 undoTyp : { undoTyp_cable, undoTyp_cable + kUndoAfterChange }) {
+        copyRecord_Memory r = saveEntry(144, undoTyp, partRow, part.symbolUndoID);
+        r.x2 = undoTyp == undoTyp_cable ? cableBefore : part.cable_Ref;
+        r.textRot = kCablePartCable;
+        put_undoRecord(-1, r);
+    }
+}
+
 bool is_cable_record_entry(const copyRecord_Memory& entry)
 {
     return (entry.undoTyp == undoTyp_cable || entry.undoTyp == undoTyp_cable + kUndoAfterChange)
-        && (entry.textRot == kCableRecord || entry.textRot == kCableNotInUse || entry.textRot == kCableComment);
+        && (entry.textRot == kCableRecord || entry.textRot == kCableNotInUse || entry.textRot == kCableComment
+            || entry.textRot == kCablePartCable);
 }
 
 void undo_save_macroLayout_position(int part, int index, qint32 undoTyp)
@@ -436,6 +453,17 @@ void restore_cable_record(const copyRecord_Memory& entry)
     const int cableRow = entry.x2;
     if (entry.typ != 144 || cableRow <= 0 || cableRow >= familyRowCount<daraCable>())
         return;
+    if (entry.textRot == kCablePartCable) {
+        const int partRow = entry.undoFilID;
+        if (partRow <= 0 || partRow >= familyRowCount<pageKabelPart>())
+            return;
+        pageKabelPart part = getRecord<pageKabelPart>(partRow);
+        if (!part.aktiv || part.symbolUndoID != entry.symbolUndoID)
+            return;
+        part.cable_Ref = cableRow;
+        putRecord(partRow, part);
+        return;
+    }
     daraCable c = getRecord<daraCable>(cableRow);
     switch (entry.textRot) {
     case kCableNotInUse:

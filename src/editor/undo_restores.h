@@ -57,17 +57,24 @@ void undo_save_analysed_wireSpec(int row, const std::function<void()>& write);
 void restore_wireName_designation(const copyRecord_Memory& entry);
 
 // Appends the entries of cable row `cableRow` that the cable dialog's store of part `partRow`
-// (undo id `undoId`) wrote: `before` is the cable as the store found it, nullptr for a cable the
-// store created. Entries of the cable kind (1004 the state before, 2004 after) with `x2` the
-// cable's row: one pair of the whole record and one pair for each comment slot that changed.
+// (undo id `undoId`) or a cable rename merging the cable away wrote: `before` is the cable as the
+// store found it, nullptr for a cable the store created. Entries of the cable kind (1004 the state
+// before, 2004 after) with `x2` the cable's row: one pair of the whole record (after it the record
+// not in use where the write took it out of use) and one pair for each comment slot that changed.
 // Nothing while no step is in progress or when the record did not change.
 void undo_save_cable_record(int partRow, qint32 undoId, int cableRow, const daraCable* before);
-// Whether `entry` is one of those the cable dialog's store writes (not a rename's designation).
+// Appends the pair of cable entries of part `partRow` moved from cable row `cableBefore` to the
+// cable it names now (a cable rename merging its cable into another): undo gives the part its
+// cable back, redo the new one. Nothing while no step is in progress.
+void undo_save_cablePart_cable(int partRow, qint32 cableBefore);
+// Whether `entry` is one of those the cable dialog's store or a cable merge writes (not a
+// rename's designation).
 bool is_cable_record_entry(const copyRecord_Memory& entry);
 
 // The restores: each reads the object's record, changes it and writes it back.
 // The cable of a cable entry (1004, 2004) takes what the entry carries: the designation, or from
-// the cable dialog's store the whole record, the record not in use or one comment slot.
+// the cable dialog's store the whole record, the record not in use or one comment slot; the part
+// of a merge's entry takes its cable row.
 void restore_cable_record(const copyRecord_Memory& entry);
 void restore_macroLayout_position(int part, int row, qint32 x, qint32 manual, qint32 y);
 void restore_mattsattning_point(int row, int part, qint32 x, qint32 automatic, qint32 y);

@@ -1823,3 +1823,46 @@ TEST_F(UndoSequencesTest, TypedWireSpecificationsThatOnceDifferedAfterUndoOrRedo
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
+
+// A cable part's cable renamed in the rename dialog to the designation of another cable that has
+// no part placed online merges that cable into it: the other cable's offline parts move to it and
+// its record goes. Undo gives back both cables and the parts as they stood, redo the merge.
+TEST_F(UndoSequencesTest, ACableRenamedOntoAnotherCableUndoesAndRedoesTheMerge)
+{
+    const OpenPageState& p = doc().openPage;
+    int entry = -1;
+    for (int i = 1; i < p.objektNasta && entry < 0; ++i)
+        if (isAnchor(i) && p.e_gfx[i].typ == 144)
+            entry = i;
+    ASSERT_GE(entry, 0);
+    const pageKabelPart part = get_pageKabelPart(p.e_gfx[entry].filID);
+    // The other cable, of the part's cable's name with a 9 more, with an offline part on another
+    // page.
+    daraCable other = get_daraCable(part.cable_Ref);
+    ASSERT_TRUE(other.aktiv);
+    other.symbolID += QStringLiteral("9");
+    const int otherRow = add_daraCable(other);
+    pageKabelPart offlinePart = part;
+    offlinePart.offline = true;
+    offlinePart.cable_Ref = otherRow;
+    for (int row = 1; row < familyRowCount<pageSummary>(); ++row)
+        if (const pageSummary page = get_pageSummary(row);
+            page.aktiv && page.typ == 1 && row != doc().pageSetting.ref_nuSida)
+            offlinePart.page_Ref = row;
+    ASSERT_GT(offlinePart.page_Ref, 0);
+    offlinePart.symbolUndoID = get_pageKabelPart(0).symbolUndoID + 1;
+    const int offlineRow = add_pageKabelPart(offlinePart);
+    reset_undoList();
+    const ProjectRecords before = ProjectRecords::current();
+    renameFromPopup(entry, QStringLiteral("9"));
+    ASSERT_FALSE(get_daraCable(otherRow).aktiv);
+    ASSERT_EQ(get_pageKabelPart(offlineRow).cable_Ref, part.cable_Ref);
+    ASSERT_EQ(get_daraCable(part.cable_Ref).symbolID, other.symbolID);
+    const ProjectRecords merged = ProjectRecords::current();
+    set_undo_captions();
+    menu_undo();
+    EXPECT_EQ(before.differenceFromOpen(), "");
+    set_undo_captions();
+    menu_redo();
+    EXPECT_EQ(merged.differenceFromOpen(), "");
+}
