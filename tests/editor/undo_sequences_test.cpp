@@ -3,9 +3,9 @@
 // drawing, moving, turning, duplicating, erasing, pasting, a macro file inserted, wire names and
 // wire specifications placed on wires, property dialogs confirmed with OK, a window duplicated
 // through copy buffer B and buffer B pasted again, connection graphics placed and changed, cable
-// parts placed and changed through their dialog, other circuit pages opened, which starts the
-// undo list afresh, and a cut pasted on another page, and, behind QUELT_UNDO_ALL_KINDS, designation
-// renames through their dialogs); the
+// parts placed and changed through their dialog, designation renames through their dialogs,
+// other circuit pages opened, which starts the undo list afresh, and a cut pasted on another
+// page); the
 // example's cabinet layout page has sequences of its own, with layout symbols, rails, ducts,
 // engravings, dimensions and revision marks placed through their commands; each single undo must
 // give back the store and the project settings record as they were before its step, row for row
@@ -401,13 +401,6 @@ std::vector<Edit> editKinds(Edit first, Edit last)
 // The kinds the fixed seeds were found with: a seed draws its edits among these, so that adding
 // kinds leaves the sequences they name as they were.
 const std::vector<Edit> kFirstKinds = editKinds(Edit::PlaceSymbol, Edit::InsertMacro);
-// The kinds whose undo still misses writes, drawn only when QUELT_UNDO_ALL_KINDS is set (to
-// sweep them while they are mended): designation renames, after which a pasted cable part's new
-// cable record stays behind its undo.
-bool heldBack(Edit kind)
-{
-    return !qEnvironmentVariableIsSet("QUELT_UNDO_ALL_KINDS") && kind == Edit::RenameDesignation;
-}
 // The kinds the added kinds' fixed seeds were found with.
 const std::vector<Edit> kAddedKinds = [] {
     std::vector<Edit> kinds = editKinds(Edit::PlaceSymbol, Edit::RenameDesignation);
@@ -425,7 +418,6 @@ const std::vector<Edit> kPageKinds = [] {
 const std::vector<Edit> kCircuitKinds = [] {
     std::vector<Edit> kinds = editKinds(Edit::PlaceSymbol, Edit::RenameDesignation);
     kinds.insert(kinds.end(), { Edit::OpenPage, Edit::CutToAnotherPage });
-    std::erase_if(kinds, heldBack);
     return kinds;
 }();
 // The kinds of the layout page's sequences: the edits of any page and the layout objects.
@@ -1472,8 +1464,7 @@ TEST_F(UndoSequencesTest, EditsThatOnceDifferedAfterUndoOrRedo)
         const std::string failure = runSequence(seed, length, kFirstKinds);
         EXPECT_TRUE(failure.empty()) << failure;
     }
-    // Seeds found among the kinds up to the connection graphics' (the circuit page's kinds without
-    // QUELT_UNDO_ALL_KINDS).
+    // Seeds found among the kinds up to the connection graphics'.
     const std::vector<Edit> connectionKinds = editKinds(Edit::PlaceSymbol, Edit::ChangeConnection);
     const std::pair<unsigned, int> connectionSequences[] = { { 877, 96 } };
     for (const auto& [seed, length] : connectionSequences) {
