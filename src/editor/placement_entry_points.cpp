@@ -295,8 +295,9 @@ qint32 place_wireSpec(const WireSpecPlacement& p)
     if (wire.orientation == 0 || p.undoID > 0 || p.wireType > 0) {
         // One that comes with its wire type (pasted or re-created) is stored as given, with the
         // dialog's comments, instead of asking again; a re-created one keeps its GUID.
-        store_pageWireSpec(row, 0, p.x, p.y, 162, wire.orientation == 0 ? 1 : wire.orientation, p.bibID,
-            p.undoID, p.wantedRow);
+        const qint32 withoutWire = p.variantWithoutWire > 0 ? p.variantWithoutWire : 1;
+        store_pageWireSpec(row, 0, p.x, p.y, 162, wire.orientation == 0 ? withoutWire : wire.orientation,
+            p.bibID, p.undoID, p.wantedRow);
         pageWireSpec s = get_pageWireSpec(row);
         s.wire_bibID = p.wireType;
         s.wire_bibID_ID = p.wireTypeVariant;
@@ -322,7 +323,8 @@ qint32 place_wireSpec(const WireSpecPlacement& p)
     return row;
 }
 
-qint32 place_storedWireSpec(const pageWireSpec& s, bool withoutWire, bool keepIdentity, qint32 wantedRow)
+qint32 place_storedWireSpec(
+    const pageWireSpec& s, bool withoutWire, bool keepIdentity, qint32 wantedRow, qint32 variantWithoutWire)
 {
     WireSpecPlacement p;
     p.wantedRow = wantedRow;
@@ -330,6 +332,7 @@ qint32 place_storedWireSpec(const pageWireSpec& s, bool withoutWire, bool keepId
     p.x = s.x1;
     p.y = s.y1;
     p.undoID = keepIdentity ? s.symbolUndoID : 0;
+    p.variantWithoutWire = variantWithoutWire;
     p.wireType = s.wire_bibID;
     p.wireTypeVariant = s.wire_bibID_ID;
     p.length = s.wireLength;

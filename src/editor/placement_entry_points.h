@@ -54,6 +54,7 @@ struct WireSpecPlacement {
     qint32 length = 0;
     qint32 bibID = 0; // the library symbol
     qint32 wantedRow = 0; // a new specification takes this row while it is free (undo gives one its row)
+    qint32 variantWithoutWire = 0; // the way a re-created one stands where no wire runs; 0 upright
 };
 // Places a wire specification at the snapped point: on a wire whose potential carries one as a
 // copy of it (kind 163), else as a new one (kind 162) with the wire dialog's comments. The stored
@@ -62,8 +63,10 @@ qint32 place_wireSpec(const WireSpecPlacement& p);
 // Places a copy of stored specification `s` at its point with its wire type, length, library
 // symbol and comments in every language, without asking; `withoutWire` as in the placement.
 // `keepIdentity` (undo and redo) keeps its undo id and GUID, else it gets new ones; it takes row
-// `wantedRow` while that row is free.
-qint32 place_storedWireSpec(const pageWireSpec& s, bool withoutWire, bool keepIdentity, qint32 wantedRow = 0);
+// `wantedRow` while that row is free, and where no wire runs stands as `variantWithoutWire` says
+// (0 upright).
+qint32 place_storedWireSpec(const pageWireSpec& s, bool withoutWire, bool keepIdentity, qint32 wantedRow = 0,
+    qint32 variantWithoutWire = 0);
 // The kind (80 to 83) of black-box connection symbol `symbol` in its variant `variant` (the
 // direction 1 to 4); 0 when the variant has no connection point.
 int blackBox_connKind(qint32 symbol, int variant);

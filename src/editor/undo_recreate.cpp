@@ -500,7 +500,8 @@ int recreateWireName(std::size_t row)
 // A wire specification comes back with its undo id, GUID, wire type, length and comments in
 // every language, in the row it had while that row is free: on a potential that already carries
 // one as a copy of it, else at its place on the wire that runs through it, upright where no wire
-// runs any more. One without a wire type is refused as the wire dialog refuses it (error 264).
+// runs (one moved there as it stood). One without a wire type is refused as the wire dialog refuses it (error
+// 264).
 int recreateWireSpec(std::size_t row)
 {
     pageWireSpec w;
@@ -517,7 +518,11 @@ int recreateWireSpec(std::size_t row)
         errorMsg().visa(264);
         return 0;
     }
-    const qint32 newRow = place_storedWireSpec(w, true, true, entryAt(row).undoFilID);
+    // One moved where no wire runs stands as the move left it: nothing turns it there.
+    const qint32 undoTyp = entryAt(row).undoTyp;
+    const bool moved = undoTyp == undoTyp_moved || undoTyp == undoTyp_moved + kUndoAfterChange;
+    const qint32 newRow
+        = place_storedWireSpec(w, true, true, entryAt(row).undoFilID, moved ? w.symbol_bibID_ID : 0);
     if (newRow > 0 && newRow != entryAt(row).undoFilID)
         repoint_undoEntries(int(row), newRow);
     return newRow;

@@ -1813,6 +1813,12 @@ TEST_F(UndoSequencesTest, TypedWireSpecificationsThatOnceDifferedAfterUndoOrRedo
         const std::string failure = runSequence(seed, length, kinds);
         EXPECT_TRUE(failure.empty()) << failure;
     }
+    // With renames: a specification moved off its wire, which redo placed again upright where it
+    // had kept the way it stood.
+    std::vector<Edit> withRenames = editKinds(Edit::PlaceSymbol, Edit::RenameDesignation);
+    std::erase(withRenames, Edit::CableProperties);
+    const std::string failure = runSequence(333, 96, withRenames);
+    EXPECT_TRUE(failure.empty()) << failure;
 }
 
 // A cable part's cable renamed in the rename dialog to the designation of another cable that has
