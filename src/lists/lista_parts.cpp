@@ -143,12 +143,20 @@ template <class Item> struct ItemAccess {
     QString Item::*orderedPrice;
 };
 
+// The default currency an item is priced in, and the exact rate of the item's own currency to
+// it. The item row keeps the rate only to four decimals, too coarse to price a quantity with:
+// 1/11.5 kept as 0.087 makes 1245.50 SEK 108.36 EUR where the unit price shows 108.30.
+struct ItemCurrency {
+    QString name;
+    double factor = 1;
+};
+
 // Sorts the head rows before the item rows, then prices each item's needed quantity and the
-// whole packs ordered, adding both to its supplier's sums, in the default currency that
-// `currencyOf` names for the item. False when the user cancelled the sort.
+// whole packs ordered, adding both to its supplier's sums, in the default currency and at the
+// rate that `currencyOf` gives for the item. False when the user cancelled the sort.
 template <class Item>
 bool priceSupplierList(qint32 listType, const HeadAccess& heads, const ItemAccess<Item>& a,
-    const std::function<QString(const Item&)>& currencyOf, bool pollCancel)
+    const std::function<ItemCurrency(const Item&)>& currencyOf, bool pollCancel)
 {
     const qint32 keys[4] = { kListaSortKeyRowKind, 0, 0, 0 };
     if (!sort_lista_rows(listType, keys, pollCancel))
@@ -168,14 +176,15 @@ bool priceSupplierList(qint32 listType, const HeadAccess& heads, const ItemAcces
         if (table.key(1, r) != a.kind)
             continue;
         Item item = a.get(r);
-        const QString currency = QLatin1Char(' ') + currencyOf(item);
+        const ItemCurrency itemCurrency = currencyOf(item);
+        const QString currency = QLatin1Char(' ') + itemCurrency.name;
         const qint32 quantity = item.*a.quantity;
         const qint32 pack = item.*a.pack;
         const qint32 price = item.*a.price;
         const qint32 discount = item.*a.discount;
-        const double neededFactor = double(quantity) / a.unitsPerPack * item.valuta_faktor;
+        const double neededFactor = double(quantity) / a.unitsPerPack * itemCurrency.factor;
         item.*a.packs = pack > 0 ? (quantity - 1) / (pack * a.unitsPerPack) + 1 : 0;
-        const double orderedFactor = double(item.*a.packs) * double(pack) * item.valuta_faktor;
+        const double orderedFactor = double(item.*a.packs) * double(pack) * itemCurrency.factor;
         item.*a.orderedPrice = price_per_unit_text(pack, price, discount, orderedFactor) + currency;
         item.*a.neededPrice = price_per_unit_text(pack, price, discount, neededFactor) + currency;
         const auto head = sums.find(item.foretag_bibID);
@@ -200,7 +209,7 @@ bool priceSupplierList(qint32 listType, const HeadAccess& heads, const ItemAcces
 // suppliers as the page's count.
 template <class Item>
 ListaOutcome finishSupplierList(qint32 pageRow, qint32 listType, const HeadAccess& heads,
-    const ItemAccess<Item>& a, const std::function<QString(const Item&)>& currencyOf, bool progress,
+    const ItemAccess<Item>& a, const std::function<ItemCurrency(const Item&)>& currencyOf, bool progress,
     bool cancelled)
 {
     // A cancel keeps the page's previous list: nothing is priced, stored or written.
@@ -281,10 +290,11 @@ public:
         m_items.insert(component, listaTable().rowCount());
         append_type1700b_row(itemRow(m_projID, *c, quantity));
     }
-    QString currencyOf(const type1700b& item)
+    ItemCurrency currencyOf(const type1700b& item)
     {
         const ListaComponent* c = m_components.read(item.komp_bibID);
-        return c ? c->columns.t28_valuta : QString();
+        return c ? ItemCurrency { c->columns.t28_valuta, c->currencyFactor }
+                 : ItemCurrency { QString(), item.valuta_faktor };
     }
 
 private:
@@ -455,23 +465,24 @@ type7200b cableItem(qint32 projID, const kabelDBCacheSlot& c, qint32 bibID, qint
     return r;
 }
 
-// The item rows of a bill by their type and type row, and the default currency each is priced in.
+// The item rows of a bill by their type and type row, and the default currency and rate each is
+// priced in.
 class BillItems
 {
 public:
     using Key = QPair<qint32, qint32>;
     // The item row of the key, or -1.
     int find(const Key& key) const { return m_rows.value(key, -1); }
-    void added(const Key& key, int row, const QString& currency)
+    void added(const Key& key, int row, const ItemCurrency& currency)
     {
         m_rows.insert(key, row);
         m_currencies.insert(key, currency);
     }
-    QString currencyOf(const Key& key) const { return m_currencies.value(key); }
+    ItemCurrency currencyOf(const Key& key) const { return m_currencies.value(key); }
 
 private:
     QHash<Key, int> m_rows;
-    QHash<Key, QString> m_currencies;
+    QHash<Key, ItemCurrency> m_currencies;
 };
 
 // Whether a wire end found by the walk lies in the list page's installation and location.
@@ -519,7 +530,7 @@ ListaOutcome generate_lista71(bool checkMode, qint32 pageRow, qint32 inst, qint3
                         r.logic_to = forw.till_logic_filID;
                         r.t7120 = s.wireLength;
                         heads.add(r.foretag_bibID, { r.t7136, w->defaultValutaNamn, w->defaultValutaText });
-                        items.added(key, listaTable().rowCount(), w->defaultValutaNamn);
+                        items.added(key, listaTable().rowCount(), { w->defaultValutaNamn, r.valuta_faktor });
                         append_type7100b_row(r);
                     }
                 }
@@ -589,7 +600,7 @@ ListaOutcome generate_lista72(bool checkMode, qint32 pageRow, qint32 inst, qint3
                     type7200b r = cableItem(projID, *c, key.first, key.second);
                     r.t7220 = cable.length;
                     heads.add(r.foretag_bibID, { r.t7239, c->defaultValutaNamn, c->defaultValutaText });
-                    items.added(key, listaTable().rowCount(), c->defaultValutaNamn);
+                    items.added(key, listaTable().rowCount(), { c->defaultValutaNamn, r.valuta_faktor });
                     append_type7200b_row(r);
                 }
             }

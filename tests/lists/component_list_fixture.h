@@ -56,10 +56,7 @@ protected:
         makeLibrary(1);
         // Euro, the library's default currency, and a currency worth 1.5 of it.
         m_euro = addObject(1, newHeader(symbibTyp_currency, QStringLiteral("EUR")));
-        symbolBib_v200 sek = newHeader(symbibTyp_currency, QStringLiteral("SEK"));
-        sek.info_connections = 150;
-        sek.info_symID = 100;
-        m_sek = addObject(1, sek);
+        m_sek = addCurrency(QStringLiteral("SEK"), 150, 100);
         symbibSlot(1).index[0].start_E1[1] = m_euro;
         symbibObjectExtras extras;
         extras.texts.foretagText_fax[0] = QStringLiteral("555-1234");
@@ -83,6 +80,14 @@ protected:
         doc().openPage = {};
         pageFrameState().lastFrameHeader = {};
         programSettings().computerSetting = {};
+    }
+    // A currency of library 1 of which `units` are worth `worth` of the default currency.
+    static qint32 addCurrency(const QString& name, qint32 worth, qint32 units)
+    {
+        symbolBib_v200 h = newHeader(symbibTyp_currency, name);
+        h.info_connections = worth;
+        h.info_symID = units;
+        return addObject(1, h);
     }
     // A component at `price` hundredths per pack of `pack`, in `currency`, from `supplier`.
     qint32 addComponent(const QString& name, qint32 price, qint32 pack, qint32 currency, qint32 supplier)

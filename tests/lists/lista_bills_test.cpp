@@ -9,6 +9,8 @@
 #include "model/store_rows.h"
 #include "support/circuit_rows.h"
 
+#include <iterator>
+
 namespace
 {
 
@@ -83,9 +85,71 @@ protected:
             add_pageWireSpec(s);
         }
     }
+    // A cable of row `typeRow` of cable type `type`, `length` tenths of a metre long, with two
+    // placed parts that both run from `from` to `to`.
+    void addCable(qint32 type, qint32 typeRow, qint32 length, int from, int to)
+    {
+        daraCable c;
+        c.aktiv = true;
+        c.symbolID = QStringLiteral("W%1").arg(length);
+        c.length = length;
+        c.kabel_bibID = type;
+        c.kabel_bibID_ID = typeRow;
+        const int cable = add_daraCable(c);
+        for (int core = 1; core <= 2; ++core) {
+            pageKabelPart p;
+            p.aktiv = true;
+            p.page_Ref = m_drawing;
+            p.cable_Ref = cable;
+            p.core = core;
+            p.value1 = towards(from);
+            p.value2 = towards(to);
+            add_pageKabelPart(p);
+        }
+    }
     qint32 m_metre = 0, m_mm2 = 0;
     int m_outside = 0;
 };
+
+// A type row priced 1245.50 NOK a metre, sold by the metre, at a rate of 1/11.5 that the item
+// row keeps to four decimals only (0.087): the metres bought of it and their price in EUR,
+// n × 108.304..., rounded once.
+const struct {
+    qint32 metres;
+    const char* price;
+} kExactRateCases[] = { { 1, "108.30 EUR" }, { 7, "758.13 EUR" } };
+
+// What a bill item of those cases shows: its length, kept rate, unit price, needed price, packs
+// and ordered price.
+struct BillItemPrices {
+    qint32 length;
+    double factor;
+    QString unit, needed;
+    qint32 packs;
+    QString ordered;
+};
+
+// Checks the supplier sums of a bill of all of kExactRateCases.
+void expectExactRateSums(const listaSupplierRow& head)
+{
+    EXPECT_EQ(head.t12, QStringLiteral("866.43"));
+    EXPECT_EQ(head.t13, QStringLiteral("866.43"));
+}
+
+// Checks the bill item of case `k` of kExactRateCases.
+void expectExactRatePrices(qint32 k, const BillItemPrices& item)
+{
+    ASSERT_GE(k, 0);
+    ASSERT_LT(size_t(k), std::size(kExactRateCases));
+    const auto& c = kExactRateCases[size_t(k)];
+    SCOPED_TRACE(c.metres);
+    EXPECT_EQ(item.length, 10 * c.metres);
+    EXPECT_DOUBLE_EQ(item.factor, 0.087); // the list file keeps its four decimals
+    EXPECT_EQ(item.unit, QStringLiteral("108.30 EUR"));
+    EXPECT_EQ(item.needed, QString::fromLatin1(c.price));
+    EXPECT_EQ(item.packs, c.metres);
+    EXPECT_EQ(item.ordered, QString::fromLatin1(c.price));
+}
 
 using ListaWireBillTest = BillTest<71>;
 using ListaCableBillTest = BillTest<72>;
@@ -125,6 +189,30 @@ TEST_F(ListaWireBillTest, AWireCountsOnceWhateverItsSpecificationsAndOnlyWithBot
     EXPECT_EQ(item.t7136, QStringLiteral("20220102030405"));
     EXPECT_EQ(head.t12, QStringLiteral("19.50"));
     EXPECT_EQ(head.t14, QStringLiteral("1.50"));
+}
+
+TEST_F(ListaWireBillTest, PricesTheLengthAtTheExactRateOfTheTypesCurrency)
+{
+    const qint32 nok = addCurrency(QStringLiteral("NOK"), 100, 1150);
+    symbibObjectExtras extras;
+    for (size_t k = 0; k < std::size(kExactRateCases); ++k) {
+        wireRowRecord row = wireRow(qint32(8 + k), 150, m_mm2);
+        row.c6_value = 1;
+        row.c8_x100 = 124550;
+        extras.wireRows.push_back(row);
+    }
+    const qint32 type
+        = bibID_make(1, addTypeObject(1, 197, QStringLiteral("H07V-K"), 0, m_acme, nok, extras));
+    for (size_t k = 0; k < std::size(kExactRateCases); ++k)
+        addWire(type, qint32(8 + k), { 10 * kExactRateCases[k].metres });
+    ASSERT_TRUE(generate());
+    ASSERT_EQ(listaTable().rowCount(), 3);
+    expectExactRateSums(get_type7100a_row(0));
+    for (int r = 1; r <= 2; ++r) {
+        const type7100b item = get_type7100b_row(r);
+        expectExactRatePrices(item.wire_bibID_ID - 8,
+            { item.t7120, item.valuta_faktor, item.t7134, item.t7135, item.t7137, item.t7138 });
+    }
 }
 
 // A wire type row that was never priced keeps no price date: its cell is empty on the page and
@@ -179,25 +267,8 @@ TEST_F(ListaCableBillTest, ACableWithTwoPlacedPartsCountsItsLengthOnce)
     const qint32 type = bibID_make(1, addTypeObject(1, 195, QStringLiteral("EKK"), 0, 0, m_euro, extras));
     const int k1 = end(QStringLiteral("K1"), m_drawing, 1);
     const int k2 = end(QStringLiteral("K2"), m_drawing, 1);
-    for (const qint32 length : { 120, 300 }) {
-        daraCable c;
-        c.aktiv = true;
-        c.symbolID = QStringLiteral("W%1").arg(length);
-        c.length = length;
-        c.kabel_bibID = type;
-        c.kabel_bibID_ID = 3;
-        const int cable = add_daraCable(c);
-        for (int core = 1; core <= 2; ++core) {
-            pageKabelPart p;
-            p.aktiv = true;
-            p.page_Ref = m_drawing;
-            p.cable_Ref = cable;
-            p.core = core;
-            p.value1 = towards(k1);
-            p.value2 = towards(k2);
-            add_pageKabelPart(p);
-        }
-    }
+    for (const qint32 length : { 120, 300 })
+        addCable(type, 3, length, k1, k2);
     ASSERT_TRUE(generate());
     ASSERT_EQ(listaTable().rowCount(), 2);
     const type7200b item = get_type7200b_row(1);
@@ -210,4 +281,29 @@ TEST_F(ListaCableBillTest, ACableWithTwoPlacedPartsCountsItsLengthOnce)
     EXPECT_EQ(item.t7238, QStringLiteral("84.00 EUR"));
     EXPECT_EQ(item.t7242, QStringLiteral("100.00 EUR"));
     EXPECT_EQ(get_type7200a_row(0).foretag_bibID, 0);
+}
+
+TEST_F(ListaCableBillTest, PricesTheLengthAtTheExactRateOfTheTypesCurrency)
+{
+    const qint32 nok = addCurrency(QStringLiteral("NOK"), 100, 1150);
+    symbibObjectExtras extras;
+    for (size_t k = 0; k < std::size(kExactRateCases); ++k) {
+        cableRowRecord row = cableRow(qint32(3 + k), 4, true, false, 250, m_mm2);
+        row.c8_value = 1;
+        row.c10_x100 = 124550;
+        extras.cableRows.push_back(row);
+    }
+    const qint32 type = bibID_make(1, addTypeObject(1, 195, QStringLiteral("EKK"), 0, m_acme, nok, extras));
+    const int k1 = end(QStringLiteral("K1"), m_drawing, 1);
+    const int k2 = end(QStringLiteral("K2"), m_drawing, 1);
+    for (size_t k = 0; k < std::size(kExactRateCases); ++k)
+        addCable(type, qint32(3 + k), 10 * kExactRateCases[k].metres, k1, k2);
+    ASSERT_TRUE(generate());
+    ASSERT_EQ(listaTable().rowCount(), 3);
+    expectExactRateSums(get_type7200a_row(0));
+    for (int r = 1; r <= 2; ++r) {
+        const type7200b item = get_type7200b_row(r);
+        expectExactRatePrices(item.kabel_bibID_ID - 3,
+            { item.t7220, item.valuta_faktor, item.t7237, item.t7238, item.t7241, item.t7242 });
+    }
 }

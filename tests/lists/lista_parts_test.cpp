@@ -9,6 +9,8 @@
 #include "support/file_bytes.h"
 #include "support/recorded_messages.h"
 
+#include <QHash>
+#include <iterator>
 #include <tuple>
 
 namespace
@@ -71,6 +73,41 @@ TEST_F(ListaPartsTest, SumsQuantitiesPerComponentAndPricesThemInTheDefaultCurren
     EXPECT_EQ(fuseRow.t1737, QStringLiteral("? EUR"));
     EXPECT_EQ(fuseRow.t1738, QStringLiteral("? EUR"));
     EXPECT_EQ(none.t12, QStringLiteral("0.00"));
+}
+
+// The row keeps a rate of 1/11.5 to four decimals only (0.087); the needed and ordered prices
+// and the supplier's sums are reckoned at the exact rate, as the unit price is.
+TEST_F(ListaPartsTest, PricesTheQuantityAtTheExactRateOfTheComponentsCurrency)
+{
+    const qint32 nok = addCurrency(QStringLiteral("NOK"), 100, 1150);
+    // Each component's quantity and its price in EUR: n × 1245.50 / 11.5, rounded once.
+    const struct {
+        qint32 quantity;
+        const char* price;
+    } cases[] = { { 1, "108.30 EUR" }, { 7, "758.13 EUR" } };
+    QHash<qint32, size_t> caseOf; // component → its case
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const qint32 component = addComponent(QStringLiteral("Meter %1").arg(k), 124550, 1, nok, m_acme);
+        addSymbol(10, { { component, cases[k].quantity } });
+        caseOf.insert(component, k);
+    }
+    ASSERT_TRUE(generate());
+    ASSERT_EQ(listaTable().rowCount(), 3);
+    const type1700a head = get_type1700a_row(0);
+    EXPECT_EQ(head.t12, QStringLiteral("866.43"));
+    EXPECT_EQ(head.t13, QStringLiteral("866.43"));
+    EXPECT_EQ(head.t14, QStringLiteral("0.00"));
+    for (int r = 1; r <= 2; ++r) {
+        const type1700b row = get_type1700b_row(r);
+        ASSERT_TRUE(caseOf.contains(row.komp_bibID));
+        const auto& c = cases[caseOf.value(row.komp_bibID)];
+        SCOPED_TRACE(c.quantity);
+        EXPECT_EQ(row.t1720, c.quantity);
+        EXPECT_DOUBLE_EQ(row.valuta_faktor, 0.087); // the list file keeps its four decimals
+        EXPECT_EQ(row.t1737, QStringLiteral("108.30 EUR"));
+        EXPECT_EQ(row.t1738, QString::fromLatin1(c.price));
+        EXPECT_EQ(row.t1745, QString::fromLatin1(c.price)); // packs of one: as many ordered
+    }
 }
 
 TEST_F(ListaPartsTest, ACancelledPartsListKeepsThePreviousFileByteIdentical)
