@@ -5,6 +5,7 @@
 #include "formats/library/symbib_type_caches.h"
 #include "library_objects_fixture.h"
 #include "model/bib_id.h"
+#include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 
@@ -274,8 +275,8 @@ TEST_F(SearchListsTest, CableAndWireTypesGiveOneEntryPerRow)
     const SymbibSearchEntry& first = symbib_search_lists().entries[2];
     EXPECT_EQ(first.columns[2], QStringLiteral("row 3"));
     EXPECT_EQ(first.columns[4], QLocale().toString(1.5) + QStringLiteral("mm2"));
-    EXPECT_EQ(first.columns[6], QStringLiteral("JA"));
-    EXPECT_EQ(first.columns[7], QStringLiteral("NEJ"));
+    EXPECT_EQ(first.columns[6], lang_get_text(1572, programSettings().languageIndex));
+    EXPECT_EQ(first.columns[7], lang_get_text(1573, programSettings().languageIndex));
     // The rows were read through the scratch slot: the slot drawing uses is left as it was.
     EXPECT_EQ(kabelDBCache().current, 4);
 }

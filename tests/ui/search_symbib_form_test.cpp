@@ -1,10 +1,12 @@
 // The library search window over a library built in the test: filtering and sorting what it
 // lists, picking modally, and stepping aside while another dialog is shown.
-#include "formats/library_fixture.h"
+#include "formats/library_objects_fixture.h"
+#include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "support/recorded_messages.h"
+#include "support/shipped_language.h"
 #include "support/standing_main_window.h"
 #include "support/wait_for.h"
 #include "ui/library/library_commands.h"
@@ -49,6 +51,8 @@ protected:
     }
     void TearDown() override
     {
+        languageFilePath.clear();
+        programSettings().languageIndex = kLanguageIndexUnset;
         destroySearchSymbib();
         destroyPreviewForm();
         reset();
@@ -359,4 +363,51 @@ TEST_F(SearchSymbibTest, TheWindowKeptOpenOpensCentredOverTheMainWindow)
         }
     }
     destroySearchSymbib();
+}
+
+// The cable type picker shows a row's earth and screen in the interface language's yes and no.
+TEST_F(SearchSymbibTest, TheCableTypePickerShowsEarthAndScreenInTheInterfaceLanguage)
+{
+    const qint32 mm = addUnit(1, QStringLiteral("mm2"), QStringLiteral("square millimetres"));
+    symbibObjectExtras cable;
+    cable.cableRows = { cableRow(3, 3, true, false, 150, mm), cableRow(7, 4, false, true, 250, mm) };
+    addTypeObject(1, 195, QStringLiteral("EKK"), 0, 0, 0, cable, true);
+    languageFilePath = shippedLanguageFile();
+    ASSERT_TRUE(lang_test_file(languageFilePath));
+    struct Case {
+        int language;
+        QString yes;
+        QString no;
+    };
+    const Case cases[] = { { 2, QStringLiteral("Yes"), QStringLiteral("No") },
+        { 1, QStringLiteral("Ja"), QStringLiteral("Nej") } };
+    TsearchSymbib& form = searchSymbib();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        programSettings().languageIndex = c.language;
+        searchSymbib_invalidate_lists();
+        form.showModeless(5);
+        QApplication::processEvents();
+        const QAbstractItemModel* model = form.dataGrid()->model();
+        const auto column = [&](int textNr) {
+            for (int k = 0; k < model->columnCount(); ++k) {
+                if (model->headerData(k, Qt::Horizontal).toString() == lang_get_text(textNr, c.language))
+                    return k;
+            }
+            return -1;
+        };
+        const int earth = column(1582);
+        const int screen = column(1583);
+        ASSERT_GE(earth, 0);
+        ASSERT_GE(screen, 0);
+        QStringList shown;
+        for (int r = 0; r < model->rowCount(); ++r)
+            shown << model->index(r, earth).data().toString() + QLatin1Char('/')
+                    + model->index(r, screen).data().toString();
+        QStringList expected { c.yes + QLatin1Char('/') + c.no, c.no + QLatin1Char('/') + c.yes };
+        shown.sort();
+        expected.sort();
+        EXPECT_EQ(shown, expected);
+        form.close();
+    }
 }

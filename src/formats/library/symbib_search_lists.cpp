@@ -170,11 +170,6 @@ SymbibSearchEntry entryOf(int n, qint32 e, qint32 bibID, const symbolBib_v200& h
     return entry;
 }
 
-QString yesNo(bool flag)
-{
-    return flag ? QStringLiteral("JA") : QStringLiteral("NEJ");
-}
-
 // The entries of one cable type (kind 5, or 9 for its first row) or wire type (6, or 10), one per
 // row. The type is read into the scratch slot of its cache; the row reads start again where
 // the last row ended, since the unit look-ups between them move the slot's stream.
@@ -194,6 +189,11 @@ void addTypeRows(SymbibSearchLists& l, Cache& cache, bool (*readInto)(int, qint3
     const QString supplier = translation_get_text(n, -1, slot.leverantor);
     auto unitName = [n](qint32 unit) { return enhet_get_text(false, n, unit); };
     auto priced = [&currency](const QString& price) { return price + QLatin1Char(' ') + currency; };
+    // A cable row's earth and screen show as the interface language's yes and no, the words
+    // the cable type dialog shows for them.
+    const int L = programSettings().languageIndex;
+    const QString yes = lang_get_text(1572, L);
+    const QString no = lang_get_text(1573, L);
     for (qint32 k = 1; k <= h.info_groups; ++k) {
         symbibSlot(n).position = position;
         if (!readRow(n))
@@ -207,7 +207,7 @@ void addTypeRows(SymbibSearchLists& l, Cache& cache, bool (*readInto)(int, qint3
         if constexpr (std::is_same_v<Cache, kabelDBCache_t>) {
             c[2] = r.c1_text, c[3] = r.c2_text;
             c[4] = shown_decimal_text(r.c3_x100 / 100.0) + unitName(r.c4_unit);
-            c[5] = QString::number(r.c5_value), c[6] = yesNo(r.c6_flag), c[7] = yesNo(r.c7_flag);
+            c[5] = QString::number(r.c5_value), c[6] = r.c6_flag ? yes : no, c[7] = r.c7_flag ? yes : no;
             c[8] = maker, c[9] = QString::number(r.c8_value);
             c[10] = priced(price_after_discount_text(r.c10_x100, r.c11_x100, factor));
             c[11] = priced(price_per_unit_text(r.c8_value, r.c10_x100, r.c11_x100, factor));
