@@ -38,9 +38,6 @@ FormBase::FormBase(QWidget* parent)
     m_cancel->setObjectName(QStringLiteral("cancel"));
     m_help = new QPushButton(this);
     m_help->setObjectName(QStringLiteral("help"));
-    // Enter is handled by the form itself, so no button is the default one.
-    for (QPushButton* b : { m_ok, m_cancel, m_help })
-        b->setAutoDefault(false);
     connect(m_ok, &QPushButton::clicked, this, [this] { okClick(); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { cancelClick(); });
     connect(m_help, &QPushButton::clicked, this, [this] { show_help_context(helpContext); });
@@ -74,6 +71,21 @@ UiTextTable& FormBase::uiTexts()
     if (!m_texts)
         m_texts = new UiTextTable(this, QString::fromLatin1(metaObject()->className()));
     return *m_texts;
+}
+
+void FormBase::setVisible(bool visible)
+{
+    // Enter is handled by the form itself (keyPressEvent): no button of the form may become the
+    // default one, neither the first in the tab order when the form is shown nor one that takes
+    // the focus, or Enter would press it (a "..." beside a field opening its picker). A button a
+    // form makes the default itself keeps that.
+    if (visible) {
+        for (QPushButton* b : findChildren<QPushButton*>()) {
+            if (b->window() == this && !b->isDefault())
+                b->setAutoDefault(false);
+        }
+    }
+    QDialog::setVisible(visible);
 }
 
 int FormBase::showCentred()

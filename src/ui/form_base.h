@@ -41,6 +41,9 @@ public:
     // language pass does it again after every change of the language.
     void applyButtonTexts();
 
+    // Shown: no button of the form is Enter's default (Enter runs the OK handler).
+    void setVisible(bool visible) override;
+
 public Q_SLOTS:
     void reject() override { cancelClick(); }
 

@@ -735,3 +735,46 @@ TEST_F(EditSymbolFormTest, ASizeFromTheSettingsFileIsCutToTheScreen)
     EXPECT_LE(shown.width(), area.width());
     EXPECT_LE(shown.height(), area.height());
 }
+
+// Enter on any of the small buttons beside the fields does what OK does: none of them is the
+// dialog's default button, so none opens its picker or changes a field.
+TEST_F(EditSymbolFormTest, EnterOnAButtonBesideAFieldRunsOk)
+{
+    const qint32 bib = addLibrarySymbol(
+        142, { libElement(120, QStringLiteral("1")), libElement(122, QStringLiteral("2")) });
+    openNew(142, bib, QStringLiteral("X1"));
+    QStringList pressed;
+    QStringList otherDialogs;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto* form = dynamic_cast<TeditSymbol*>(&dialog);
+        if (!form) {
+            otherDialogs << dialog.metaObject()->className();
+            return 2;
+        }
+        // Shown as the user sees it; an empty ID: OK refuses it with a message and the dialog
+        // stays open.
+        form->show();
+        QApplication::processEvents();
+        form->symbolID->clear();
+        for (QPushButton* button : form->findChildren<QPushButton*>()) {
+            const bool glyph = button->text().size() == 1 || button->text() == QStringLiteral("...");
+            if (!glyph || !button->isVisibleTo(form) || !button->isEnabled())
+                continue;
+            SCOPED_TRACE(button->objectName().toStdString() + " " + button->text().toStdString());
+            EXPECT_FALSE(button->isDefault());
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(button, &enter);
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_TRUE(form->symbolID->text().isEmpty());
+            pressed << button->text();
+        }
+        form->symbolID->setText(QStringLiteral("X1"));
+        form->plintNummer->setText(QStringLiteral("1"));
+        form->okClick();
+        return form->result();
+    });
+    EXPECT_EQ(objectDialogsUi().showEditSymbol(), 1);
+    EXPECT_EQ(pressed.size(), 9);
+    EXPECT_EQ(otherDialogs, QStringList {});
+    EXPECT_EQ(messages.errors, QList<int>(pressed.size(), 259));
+}
