@@ -180,8 +180,9 @@ bool TeditCrossRefModel::store_crossRef(bool make_offline)
     // 7.
     const qint32 inst = designation_row_created(installation, true);
     const qint32 loc = designation_row_created(location, false);
-    // 8.
-    if (!kontrolleraCrossID(inst, loc, kind)) {
+    // 8. A designation taken in the same direction stores it offline (an error while the window
+    // shows it); undo and redo keep the state the cross reference had.
+    if (!asItStood && !kontrolleraCrossID(inst, loc, kind)) {
         if (make_offline || offline_edit_crossRef || !visible) {
             make_offline = true;
         } else {

@@ -25,6 +25,10 @@ public:
     // Undo and redo: the rows the cross reference and its logic row had, taken again while free.
     qint32 recreate_row = 0;
     qint32 recreate_logicRow = 0;
+    // Undo and redo: the cross reference comes back offline exactly when `make_offline` says, as
+    // it stood; online also beside another of its designation in the same direction (where a
+    // turn left it).
+    bool asItStood = false;
     int helpContext = 5030;
     int modalResult = 0;
     // True while the window shows the dialog: a taken designation is an error then, not offline.

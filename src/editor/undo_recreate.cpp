@@ -966,6 +966,7 @@ int store_crossRef_from_run(const crossRefSymbol& c, const RunDesignation& how)
     if (!how.paste) {
         d.recreate_row = how.row;
         d.recreate_logicRow = c.logicStart;
+        d.asItStood = true;
     }
     bool offline = c.offline;
     if (how.paste) {

@@ -70,7 +70,8 @@ struct RunDesignation {
 // Stores cross reference `c` (on the open page) through the cross-reference dialog's store,
 // driven without a window, with its logic row, and pairs the cross references of its
 // designation. A paste whose designation this page already uses in the same direction stores it
-// offline. The row; 0 when nothing was stored.
+// offline; undo and redo bring it back online or offline as it stood. The row; 0 when nothing
+// was stored.
 int store_crossRef_from_run(const crossRefSymbol& c, const RunDesignation& how);
 // Stores cable part `c` (on the open page) with its cable (found by designation, or created),
 // its texts and its cable's comment through the cable dialog's store. A pasted part whose core

@@ -1523,6 +1523,67 @@ TEST_F(UndoSequencesTest, EditsOnAnotherPageThatOnceDifferedAfterUndoOrRedo)
         const std::string failure = runSequence(seed, 96, circuit);
         EXPECT_TRUE(failure.empty()) << failure;
     }
+    // Among all the circuit page's kinds: a cross reference turned into the direction of another
+    // of its designation on the page, which the turn leaves online and redo brought back offline.
+    for (const auto& [seed, length] : { std::pair { 1236u, 89 }, std::pair { 1503u, 74 } }) {
+        const std::string failure = runSequence(seed, length, kCircuitKinds);
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
+// A cross reference turned into the direction of another of its designation on the page stays
+// online, as the turn leaves it; undo and redo of each turn give it back online in the kind it
+// had, also where its designation is taken in that direction.
+TEST_F(UndoSequencesTest, ACrossReferenceTurnedOntoATakenDirectionComesBackAsItStood)
+{
+    const qint32 page = doc().pageSetting.ref_nuSida;
+    crossRefSymbol first;
+    for (int row = 1; row < familyRowCount<crossRefSymbol>() && first.symbolID.isEmpty(); ++row) {
+        const crossRefSymbol c = get_crossRefSymbol(row);
+        if (c.aktiv && !c.offline && c.page_Ref == page && c.typ >= 150 && c.typ <= 153)
+            first = c;
+    }
+    ASSERT_FALSE(first.symbolID.isEmpty());
+    // A second cross reference of the designation, pointing down in the other direction: free.
+    TeditCrossRefModel d;
+    d.load_crossRef(first, 0);
+    d.x1 += 200000;
+    d.symbolUndoID = 0;
+    d.symbolNummer = 7;
+    d.aktivera();
+    ASSERT_TRUE(d.tryckOK(false));
+    const qint32 undoID = get_crossRefSymbol(d.filID_EDV).symbolUndoID;
+    const auto second = [undoID] {
+        for (int row = 1; row < familyRowCount<crossRefSymbol>(); ++row)
+            if (const crossRefSymbol c = get_crossRefSymbol(row); c.aktiv && c.symbolUndoID == undoID)
+                return c;
+        return crossRefSymbol {};
+    };
+    ASSERT_EQ(second().typ, 156);
+    ASSERT_FALSE(second().offline);
+    reset_undoList();
+    // Down in the first one's direction (taken), then to the right in the other (free).
+    const auto turn = [&](int variant) {
+        for (int row = 1; row < familyRowCount<crossRefSymbol>(); ++row)
+            if (const crossRefSymbol c = get_crossRefSymbol(row); c.aktiv && c.symbolUndoID == undoID)
+                return set_crossRef_variant(row, variant);
+        return false;
+    };
+    ASSERT_TRUE(turn(3));
+    oppnaSidaIgen(true);
+    ASSERT_TRUE(turn(6));
+    oppnaSidaIgen(true);
+    struct Step {
+        void (*command)();
+        qint32 kind;
+    };
+    const Step steps[] = { { menu_undo, 152 }, { menu_undo, 156 }, { menu_redo, 152 }, { menu_redo, 155 } };
+    for (const Step& step : steps) {
+        set_undo_captions();
+        step.command();
+        EXPECT_EQ(second().typ, step.kind);
+        EXPECT_FALSE(second().offline) << "kind " << step.kind;
+    }
 }
 
 // A sequence makes the same edits with the same result whatever sequences ran before it in the
