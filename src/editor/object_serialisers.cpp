@@ -422,6 +422,16 @@ QString pictureFullPath(const pageText& r)
 
 using C = copyRecord_Memory;
 
+// Whether a symbol, cross reference, wire name or cable part stood offline, carried in the main
+// record's `y3_symbib` of undo entries only: undo and redo bring the object back as it stood,
+// where a paste decides anew.
+template <class R> Field<R> offlineInUndo(bool& (*at)(R&, int))
+{
+    Field<R> f = flag<R>(&C::y3_symbib, at);
+    f.onlyInto = CopyDestination::UndoList;
+    return f;
+}
+
 const Run<pageGrafik>& grafikRun()
 {
     using R = pageGrafik;
@@ -567,8 +577,7 @@ const Run<pageWire>& wireRun()
     // wire runs through as it stood, where a paste decides anew.
     Field<R> stateMark = constant<R>(&C::specialInfo, kWireNameStateMark);
     stateMark.onlyInto = CopyDestination::UndoList;
-    Field<R> offline = flag<R>(&C::y3_symbib, [](R& r, int) -> bool& { return r.offline; });
-    offline.onlyInto = CopyDestination::UndoList;
+    const Field<R> offline = offlineInUndo<R>([](R& r, int) -> bool& { return r.offline; });
     Field<R> variant = field<R>(&C::x3_symbib, From::Value, &R::symbol_bibID_ID);
     variant.onlyInto = CopyDestination::UndoList;
     static const Run<R> run { &R::symbolUndoID,
@@ -615,10 +624,7 @@ const Run<pageWireSpec>& wireSpecRun()
 const Run<crossRefSymbol>& crossRefRun()
 {
     using R = crossRefSymbol;
-    // Whether the cross reference stood offline, carried in undo entries only: undo and redo
-    // bring it back as it stood, where a paste decides anew.
-    Field<R> offline = flag<R>(&C::y3_symbib, [](R& r, int) -> bool& { return r.offline; });
-    offline.onlyInto = CopyDestination::UndoList;
+    const Field<R> offline = offlineInUndo<R>([](R& r, int) -> bool& { return r.offline; });
     static const Run<R> run { &R::symbolUndoID,
         {
             { .reset = true,
@@ -817,10 +823,7 @@ const Run<copiedKabelPart>& kabelPartRun()
     using R = copiedKabelPart;
     const std::vector<Field<R>> names = { zero<R>(&C::typ), zero<R>(&C::x1), zero<R>(&C::y1), zero<R>(&C::x2),
         zero<R>(&C::y2), zero<R>(&C::textH), zero<R>(&C::textJust), zero<R>(&C::textRot) };
-    // Whether the part stood offline, carried in undo entries only: undo and redo bring the part
-    // back as it stood, where a paste decides anew.
-    Field<R> offline = flag<R>(&C::y3_symbib, [](R& r, int) -> bool& { return r.part.offline; });
-    offline.onlyInto = CopyDestination::UndoList;
+    const Field<R> offline = offlineInUndo<R>([](R& r, int) -> bool& { return r.part.offline; });
     static const Run<R> run { nullptr,
         {
             { .reset = true,
@@ -1061,10 +1064,7 @@ void unpackHead(const SymbolHead& h, copiedSymbol& c)
 const Run<SymbolHead>& symbolHeadRun()
 {
     using R = SymbolHead;
-    // Whether the symbol stood offline, carried in undo entries only: undo and redo bring the
-    // symbol back as it stood, where a paste decides anew.
-    Field<R> offline = flag<R>(&C::y3_symbib, [](R& r, int) -> bool& { return r.s.offline; });
-    offline.onlyInto = CopyDestination::UndoList;
+    const Field<R> offline = offlineInUndo<R>([](R& r, int) -> bool& { return r.s.offline; });
     static const Run<R> run { nullptr,
         {
             { .reset = true,
