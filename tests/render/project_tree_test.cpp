@@ -307,6 +307,25 @@ TEST_F(ProjectTreeTest, MarksAndCounts)
     EXPECT_EQ(f2->image, 23);
 }
 
+// The page count of the drawing heads and of the print dialogs counts what is output: drawing
+// pages and list sheets. A company list with no company (a bill of material with nothing on it)
+// has no sheet and counts no page, though the tree shows its page; a list of another type without
+// rows keeps its one sheet.
+TEST_F(ProjectTreeTest, ACompanyListWithoutCompaniesCountsNoPage)
+{
+    addPage(0, 0, 1, 1);
+    addPage(0, 0, 1, 2);
+    addPage(0, 0, 1, 3, 10);
+    const int bill = addPage(0, 0, 1, 4, 17);
+    add_page_node(0);
+    add_company_list_nodes(bill, {});
+    ASSERT_GT(find_page_node_index(bill), 0);
+    const ProjectTreeNode* root = projectTree().root.get();
+    EXPECT_EQ(count_page_nodes(), 2 + 1);
+    EXPECT_EQ(count_projektMMTree_pages(false, true, root), 2 + 1);
+    EXPECT_EQ(count_projektMMTree_pages(false, false, root), 4);
+}
+
 TEST_F(ProjectTreeTest, CompanyEntryActsOnItsListPage)
 {
     // Rows 1-3 are drawing pages, so a company entry number read as a row would hit one of them.
