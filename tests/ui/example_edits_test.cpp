@@ -36,7 +36,9 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace
 {
@@ -237,6 +239,84 @@ TEST_F(ExampleEdits, AWireSpecificationIsPastedWithItsCircuitOrPage)
             [&spec](const pageWireSpec& s) { return s.x1 == spec.x1 && s.y1 == spec.y1; });
         ASSERT_NE(at, specs.end());
         expectSameSpec(*at);
+    }
+}
+
+// Wires are not stored: the analysis draws one between two connection ends that face each other,
+// and an offline symbol has none. The motor circuit copied in the project tree and pasted as a
+// new page keeps its designations, which the page it was copied from uses, so its symbols are
+// offline and draw no wires. Cut and pasted, its designations are free: the new page draws
+// every wire the page drew, so nothing of them is lost on the way through the copy buffer.
+TEST_F(ExampleEdits, APageCutAndPastedDrawsTheWiresItDrew)
+{
+    // The wire segments page `page` draws when it opens, by their ends.
+    const auto wiresOf = [](int page) {
+        oppnaSida(1, 0, 1, 0, 0, page, 1);
+        EXPECT_EQ(doc().pageSetting.ref_nuSida, page);
+        const OpenPageState& p = doc().openPage;
+        std::multiset<std::array<qint32, 4>> wires;
+        for (int i = p.objektStart; i < p.objektNasta; ++i) {
+            const objektRecord& e = p.e_gfx[i];
+            if (e.aktiv && (e.typ == 30 || e.typ == 31))
+                wires.insert({ e.x1, e.y1, e.x2, e.y2 });
+        }
+        return wires;
+    };
+    // The rows of the active placed symbols on page `page`.
+    const auto symbolsOn = [](int page) {
+        std::vector<int> rows;
+        for (int row = 1; row < familyRowCount<pageSymbol_Memory>(); ++row)
+            if (get_pageSymbol_Memory(row).aktiv && get_pageSymbol_Memory(row).page_Ref == page)
+                rows.push_back(row);
+        return rows;
+    };
+    // The circuit page the last paste added.
+    const auto pastedPage = [](int pagesBefore) {
+        for (int row = pagesBefore; row < familyRowCount<pageSummary>(); ++row)
+            if (get_pageSummary(row).aktiv && get_pageSummary(row).typ == 1)
+                return row;
+        return 0;
+    };
+    const int motor = symbolRowOf(QStringLiteral("M1"));
+    ASSERT_GT(motor, 0);
+    const int page = get_pageSymbol_Memory(motor).page_Ref;
+    const std::multiset<std::array<qint32, 4>> drawn = wiresOf(page);
+    ASSERT_GE(drawn.size(), 9U);
+    const size_t symbols = symbolsOn(page).size();
+    // The project tree as the main window shows it.
+    clear_projektMMTree();
+    add_page_node(0);
+    // Erasing a page asks first.
+    fixture.questionAnswer = 1;
+
+    // Copied, the page stays; cut, it goes before the paste.
+    struct Case {
+        const char* name;
+        bool cut;
+    };
+    for (const Case& c : { Case { "copied", false }, Case { "cut", true } }) {
+        SCOPED_TRACE(c.name);
+        fixture.shown = {};
+        const int pages = familyRowCount<pageSummary>();
+        copy_erase_pages(page, true, c.cut);
+        ASSERT_EQ(get_pageSummary(page).aktiv, !c.cut);
+        Click_paste_meny(false);
+        EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+        const int pasted = pastedPage(pages);
+        ASSERT_GT(pasted, 0);
+        const std::vector<int> rows = symbolsOn(pasted);
+        EXPECT_EQ(rows.size(), symbols);
+        for (const int row : rows) {
+            const pageSymbol_Memory symbol = get_pageSymbol_Memory(row);
+            EXPECT_EQ(symbol.offline, !c.cut) << symbol.symbolID.toStdString();
+        }
+        const std::multiset<std::array<qint32, 4>> wires = wiresOf(pasted);
+        if (c.cut) {
+            EXPECT_EQ(wires, drawn);
+        } else {
+            EXPECT_LT(wires.size(), drawn.size());
+            copy_erase_pages(pasted, false, true);
+        }
     }
 }
 
