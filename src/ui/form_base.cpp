@@ -22,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QWindow>
 #include <algorithm>
@@ -86,6 +88,75 @@ void FormBase::setVisible(bool visible)
         }
     }
     QDialog::setVisible(visible);
+}
+
+namespace
+{
+
+// The scrolling area of a form too large for its screen: it asks for the whole size of what it
+// holds, so that the form opens as large as the screen allows and scrolls only the rest.
+class FormBodyArea : public QScrollArea
+{
+public:
+    explicit FormBodyArea(QWidget* parent)
+        : QScrollArea(parent)
+    {
+    }
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        const QSize body = widget() ? widget()->sizeHint() : QSize();
+        return body + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
+    }
+};
+
+} // namespace
+
+void FormBase::keepButtonsOnScreen()
+{
+    auto* top = qobject_cast<QBoxLayout*>(layout());
+    if (!top || !m_row || findChild<FormBodyArea*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    const int rowIndex = top->indexOf(m_row);
+    if (rowIndex < 0)
+        return;
+    ensurePolished();
+    top->activate();
+    const QSize fits = client_area_of(*this);
+    const QSize least = top->totalMinimumSize();
+    if (least.width() <= fits.width() && least.height() <= fits.height())
+        return;
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("formBody"));
+    auto* column = new QBoxLayout(top->direction(), body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(top->spacing());
+    // Every item above and below the button row, in order, with its stretch; the widgets of
+    // the moved layouts move with them.
+    for (int i = 0; i < top->count();) {
+        QLayoutItem* item = top->itemAt(i);
+        if (item == m_row) {
+            ++i;
+            continue;
+        }
+        const int stretch = top->stretch(i);
+        top->takeAt(i);
+        if (QWidget* widget = item->widget()) {
+            column->addWidget(widget, stretch, item->alignment());
+            delete item;
+        } else if (QLayout* inner = item->layout()) {
+            column->addLayout(inner, stretch);
+        } else {
+            column->addItem(item);
+            column->setStretch(column->count() - 1, stretch);
+        }
+    }
+    auto* area = new FormBodyArea(this);
+    area->setObjectName(QStringLiteral("formBodyArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(body);
+    top->insertWidget(0, area, 1);
 }
 
 int FormBase::showCentred()
@@ -258,6 +329,8 @@ int show_dialog_centred(QDialog& dialog)
     QWidget* owner = dialogOwner(dialog);
     stay_over_window(dialog, owner);
     // Its own size first: a dialog not shown yet has no size of its own to centre by.
+    if (auto* form = qobject_cast<FormBase*>(&dialog))
+        form->keepButtonsOnScreen();
     fit_window_to_content(dialog);
     processPendingEvents();
     placeOverWindow(dialog, owner);

@@ -44,6 +44,11 @@ public:
     // Shown: no button of the form is Enter's default (Enter runs the OK handler).
     void setVisible(bool visible) override;
 
+    // When the form's content cannot shrink to its screen's free area, everything above the row
+    // of OK, Cancel and Help moves into an area that scrolls, so that the row stays on the
+    // screen. Done once, before the form is sized for showing.
+    void keepButtonsOnScreen();
+
 public Q_SLOTS:
     void reject() override { cancelClick(); }
 

@@ -47,9 +47,22 @@ QSize screen_area_of(const QWidget& window)
     return screen ? screen->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
+QSize client_area_of(const QWidget& window)
+{
+    QSize frame = window.frameGeometry().size() - window.geometry().size();
+    if (frame.isNull()) {
+        // Not framed yet: a title bar and a border on each side, as the style draws them.
+        const QStyle* style = window.style();
+        const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
+        const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+        frame = QSize(2 * border, title + 2 * border);
+    }
+    return screen_area_of(window) - frame;
+}
+
 void fit_window_to_content(QWidget& window)
 {
-    const QSize area = screen_area_of(window);
+    const QSize area = client_area_of(window);
     // A row of tabs that takes up to two thirds of the screen's width stops scrolling, so the
     // window's minimum width holds every tab's caption; a longer row keeps its scroll buttons.
     for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {

@@ -15,11 +15,16 @@ class QWidget;
 // may be, however large the file says it is.
 QSize screen_area_of(const QWidget& window);
 
+// The most a window's own area (its frame and title bar aside) may be so that the whole window
+// stands on its screen's free area: the frame measured once the window is shown, else the
+// title bar and frame the style draws.
+QSize client_area_of(const QWidget& window);
+
 // Resizes the window to the size it opens at: what its content asks for, at least its minimum,
 // at least the size it was designed at (its size before the first fitting, grown with the font
 // resolution), wide enough for its title, and no larger than its screen's free area. A tab row
 // that takes up to two thirds of the screen's width stops scrolling, so the minimum width holds
-// every tab's caption.
+// every tab's caption. The frame and title bar stay on the screen too (client_area_of).
 void fit_window_to_content(QWidget& window);
 
 // Widens each shown column of `filters` (whose header titles the columns) to its title and to

@@ -17,8 +17,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -283,4 +285,95 @@ TEST(ShowDialogCentred, TakesBackAWindowManagersMoveButNotTheUsers)
     show_dialog_centred(dialog);
     EXPECT_EQ(afterSystemMove, centred);
     EXPECT_EQ(afterUserMove, dragged);
+}
+
+namespace
+{
+
+// A form whose fields stand in one column far taller than any screen.
+class TallForm : public FormBase
+{
+public:
+    explicit TallForm(int fieldCount)
+    {
+        auto* layout = new QVBoxLayout(this);
+        for (int i = 0; i < fieldCount; ++i) {
+            fields.push_back(new QLineEdit(this));
+            layout->addWidget(fields.back());
+        }
+        layout->addLayout(buttonRow());
+    }
+    std::vector<QLineEdit*> fields;
+};
+
+// Where a form stands while the program shows it: its frame and its OK and Cancel buttons.
+struct DialogOnScreen {
+    QRect frame;
+    QRect ok;
+    QRect cancel;
+
+    // The frame and both buttons stand on the primary screen's free area.
+    bool wholly() const
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        return area.contains(frame) && area.contains(ok) && area.contains(cancel);
+    }
+};
+
+// Shows `form` as every dialog is shown, measures it, runs `whileShown` and answers Cancel.
+DialogOnScreen show_and_measure(FormBase& form, const std::function<void()>& whileShown)
+{
+    DialogOnScreen shown;
+    const auto onScreen = [](const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); };
+    const ScopedModalHandler handler([&](QDialog& dialog) {
+        dialog.show();
+        QApplication::processEvents();
+        shown.frame = dialog.frameGeometry();
+        shown.ok = onScreen(*form.okButton());
+        shown.cancel = onScreen(*form.cancelButton());
+        whileShown();
+        dialog.hide();
+        return 2;
+    });
+    show_dialog_centred(form);
+    return shown;
+}
+
+} // namespace
+
+// A form taller than the screen opens wholly on the screen's free area with OK and Cancel on
+// it; what does not fit scrolls, down to the last field. A form that fits is laid out as built.
+TEST(ShowDialogCentred, KeepsOkAndCancelOnTheScreenWhenTheFormIsTallerThanIt)
+{
+    StandingMainWindow main;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* name;
+        int fields;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        { "fits", 3, false },
+        { "twice the screen's height", screen.height() / 10, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TallForm form(c.fields);
+        form.setParent(&main.window, form.windowFlags());
+        bool lastFieldReachable = false;
+        const DialogOnScreen shown = show_and_measure(form, [&] {
+            auto* area = form.findChild<QScrollArea*>();
+            if (!area)
+                return;
+            QLineEdit* last = form.fields.back();
+            area->ensureWidgetVisible(last);
+            QApplication::processEvents();
+            lastFieldReachable
+                = area->viewport()->rect().contains(QRect(last->mapTo(area->viewport(), QPoint(0, 0)), last->size()));
+        });
+        EXPECT_TRUE(shown.wholly()) << shown.frame.x() << "," << shown.frame.y() << " " << shown.frame.width()
+                                    << "x" << shown.frame.height();
+        EXPECT_EQ(form.findChild<QScrollArea*>() != nullptr, c.scrolls);
+        EXPECT_EQ(lastFieldReachable, c.scrolls);
+    }
 }
