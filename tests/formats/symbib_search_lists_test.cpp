@@ -8,6 +8,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "support/shipped_language.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +284,21 @@ TEST_F(SearchListsTest, CableAndWireTypesGiveOneEntryPerRow)
 
 // A type priced in a currency lists the rows it holds: the look-up of the currency's rate does not
 // move where the rows are read from.
+// The last column of the cable and wire type rows is the price divided by the pack, and a pack
+// is counted in metres as often as in pieces: in every language it is headed as the type
+// dialogs head the same value, price per unit.
+TEST_F(ShippedLanguage, SearchListsHeadTheTypeRowsPricePerPackUnitAsPricePerUnit)
+{
+    constexpr int kPricePerUnitHeading = 1587; // the type dialogs' grid column
+    for (int category : { 5, 6 }) {
+        for (int language : { 1, 2 }) {
+            SCOPED_TRACE(category * 10 + language);
+            const int heading = searchSymbib_category(category).headerTextNrs.back();
+            EXPECT_EQ(lang_get_text(heading, language), lang_get_text(kPricePerUnitHeading, language));
+        }
+    }
+}
+
 TEST_F(SearchListsTest, ATypeWithACurrencyListsItsOwnRows)
 {
     openLibrary(1);
