@@ -36,6 +36,7 @@
 #include "render/page_view.h"
 #include "render/project_tree.h"
 #include "render/status_panels.h"
+#include "render/text_fields.h"
 #include "render/transforms.h"
 #include "session/project_session.h"
 #include "session/recent_files.h"
@@ -1222,6 +1223,18 @@ TEST_F(UserScenario, APageMadeWhileAnotherStaysOpenIsItsNextPageAtOnce)
     EXPECT_NE(doc().pageSetting.ref_nuSida, first);
     EXPECT_EQ(get_pageSummary(doc().pageSetting.ref_nuSida).beskrivning1[size_t(projectTranslationSlot())],
         QStringLiteral("Second"));
+}
+
+// The description typed into the new page dialog stands in the new page's drawing header.
+TEST_F(UserScenario, ANewPagesTypedDescriptionStandsInItsDrawingHeader)
+{
+    ASSERT_FALSE(startWithNewProject(QStringLiteral("Described")).isEmpty());
+    ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("Pump control")), 0);
+    const OpenPageState& page = doc().openPage;
+    QStringList shown;
+    for (int i = 0; i < page.textNasta; ++i)
+        shown << get_textObjekt_fieldText(i);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Pump control"))) << shown.join(QLatin1Char('|')).toStdString();
 }
 
 // The open page's drawing header counts the project's pages ("of N"): a page made while it
