@@ -365,12 +365,14 @@ void clear_logic_wire_links(bool names, bool specs)
     std::vector<char> ownNames(size_t(std::max(wires.table.rowCount(), 0)), 0);
     std::vector<char> ownSpecs(size_t(std::max(wireSpecs.table.rowCount(), 0)), 0);
     bool anyOwn = false;
+    // Every name's group is cleared, not only the open page's: a walk that reaches another page
+    // regroups the names met there, and a group left from an earlier analysis (of this page or
+    // another) would make this analysis depend on it and stay where no step records it, so that
+    // undo of an edit left another page's name grouped with a name the undo took away.
     for (int n = 1; n < wires.table.rowCount(); ++n) {
-        if (wires.page[size_t(n)] != openPage)
-            continue;
-        if (wires.activeOnline(n))
-            ownNames[size_t(n)] = anyOwn = true;
         wires.group[size_t(n)] = 0;
+        if (wires.page[size_t(n)] == openPage && wires.activeOnline(n))
+            ownNames[size_t(n)] = anyOwn = true;
     }
     for (int n = 1; n < wireSpecs.table.rowCount(); ++n) {
         if (wireSpecs.page[size_t(n)] != openPage || !wireSpecs.table.isActiveRecord(n))

@@ -375,6 +375,8 @@ namespace
 
 // Unlinks the logic rows that point at row `row` of a wire label's family: those of its own
 // page through `link`, those of other pages that its potential reaches through `subPageLink`.
+// A row of the label's own page keeps the link that another page's label wrote into its
+// `subPageLink`: that label stays, and the page's analysis does not write the link again.
 void unlinkWireLabel(int row, qint32 pageLogic::*link, qint32 pageLogic::*subPageLink)
 {
     forEachActiveRow<pageLogic>([&](int logicRow, const pageLogic& l) {
@@ -383,7 +385,8 @@ void unlinkWireLabel(int row, qint32 pageLogic::*link, qint32 pageLogic::*subPag
         pageLogic unlinked = l;
         if (l.*link == row)
             unlinked.*link = 0;
-        unlinked.*subPageLink = 0;
+        if (l.*subPageLink == row)
+            unlinked.*subPageLink = 0;
         put_pageLogic(logicRow, unlinked);
     });
 }

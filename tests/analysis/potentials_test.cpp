@@ -219,20 +219,31 @@ TEST_F(PotentialsTest, JunctionRulesGiveTheThroughAndBranchRows)
     }
 }
 
+// Clearing removes the open page's links wherever its potentials reached, and the group of every
+// name on every page: a walk regroups a name of another page that it meets, which no later
+// analysis of the open page would clear otherwise.
 TEST_F(PotentialsTest, ClearingRemovesTheOpenPagesLinksOnEveryPage)
 {
     const auto [x, y] = crossReference();
     const int w = wireName();
     connect(x, symbol(140, kPage, { 120 })[0]);
     connect(y, symbol(140, kOtherPage, { 120 })[0]);
+    // The other page's own name, which that page's analysis linked to its row and grouped.
+    const int there = add_pageWire(wireNameRecord(kOtherPage, 0, 0, QStringLiteral("2")));
+    pageLogic labelled = get_pageLogic(y);
+    labelled.wireRef = there;
+    put_pageLogic(y, labelled);
+    doc().store.table(StoreFamily::pageWire).ints(kPageWireAnalysisColumn)[size_t(there)] = there;
     spread_wireRef_on_potential(x, w, true);
     ASSERT_EQ(wireRefSubPage(y), w);
+    ASSERT_EQ(wirePotGroup(there), w);
     // The end of the open page as the logic build lists it.
     append_connEndRecord(connEndRecord { .logicRef = x });
     clear_logic_wire_links(true, true);
     EXPECT_EQ(wireRef(x), 0);
     EXPECT_EQ(wireRefSubPage(y), 0);
     EXPECT_EQ(wirePotGroup(w), 0);
+    EXPECT_EQ(wirePotGroup(there), 0);
 }
 
 } // namespace

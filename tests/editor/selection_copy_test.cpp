@@ -18,7 +18,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <array>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
 
 namespace
 {
@@ -309,7 +312,9 @@ namespace
 {
 
 // Erasing wire labels removes them as their own delete does: the logic rows that pointed at
-// them no longer do, and a wire specification keeps nothing of itself in its row.
+// them no longer do, and a wire specification keeps nothing of itself in its row. A row of
+// their page keeps the links that other pages' labels wrote into it, a row of another page
+// the links of that page's own labels.
 TEST_F(SelectionCopyTest, ErasedWireLabelsLeaveNoLogicRowPointingAtThem)
 {
     addRecord(pageWire {}, false);
@@ -325,13 +330,25 @@ TEST_F(SelectionCopyTest, ErasedWireLabelsLeaveNoLogicRowPointingAtThem)
     s.typ = 162;
     s.guid = QStringLiteral("{spec}");
     const int spec = addRecord(s, false);
-    pageLogic l;
-    l.aktiv = true;
-    l.wireRef = name;
-    l.wireRef_subPage = 3;
-    l.wireSpecRef = spec;
-    l.wireSpecRef_subPage = 4;
-    const int logic = addRecord(l, false);
+    // (wireRef, wireRef_subPage, wireSpecRef, wireSpecRef_subPage) of a row of the labels' page,
+    // reached by labels 3 and 4 of another page, and of a row of that page, which the labels
+    // reached; each row's links after the erase.
+    struct Case {
+        std::array<qint32, 4> before;
+        std::array<qint32, 4> after;
+    };
+    const Case cases[]
+        = { { { name, 3, spec, 4 }, { 0, 3, 0, 4 } }, { { 3, name, 4, spec }, { 3, 0, 4, 0 } } };
+    std::vector<int> logic;
+    for (const Case& c : cases) {
+        pageLogic l;
+        l.aktiv = true;
+        l.wireRef = c.before[0];
+        l.wireRef_subPage = c.before[1];
+        l.wireSpecRef = c.before[2];
+        l.wireSpecRef_subPage = c.before[3];
+        logic.push_back(addRecord(l, false));
+    }
     append_objektRecord(graphic(160, name, 100000, 100000));
     append_objektRecord(graphic(162, spec, 200000, 100000));
 
@@ -341,11 +358,13 @@ TEST_F(SelectionCopyTest, ErasedWireLabelsLeaveNoLogicRowPointingAtThem)
 
     EXPECT_FALSE(getRecord<pageWire>(name).aktiv);
     EXPECT_EQ(getRecord<pageWireSpec>(spec), pageWireSpec {});
-    const pageLogic after = getRecord<pageLogic>(logic);
-    EXPECT_EQ(after.wireRef, 0);
-    EXPECT_EQ(after.wireRef_subPage, 0);
-    EXPECT_EQ(after.wireSpecRef, 0);
-    EXPECT_EQ(after.wireSpecRef_subPage, 0);
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(k);
+        const pageLogic after = getRecord<pageLogic>(logic[k]);
+        const std::array<qint32, 4> links { after.wireRef, after.wireRef_subPage, after.wireSpecRef,
+            after.wireSpecRef_subPage };
+        EXPECT_EQ(links, cases[k].after);
+    }
 }
 
 } // namespace

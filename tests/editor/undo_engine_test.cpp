@@ -828,8 +828,9 @@ namespace
 {
 
 // Taking back a created wire name or wire specification removes it: the specification's row is
-// emptied, the name's made inactive, and the logic row the analysis linked it to points at it no
-// more.
+// emptied, the name's made inactive, and the logic rows the analysis linked it to point at it no
+// more: the row of its own page, which keeps the link that another page's label wrote into it,
+// and the row of another page that its potential reached, which keeps that page's own label.
 TEST_F(UndoEngineTest, UndoOfACreatedWireLabelRemovesItAndUnlinksItsLogicRow)
 {
     for (const qint32 kind : { 160, 162 }) {
@@ -858,21 +859,28 @@ TEST_F(UndoEngineTest, UndoOfACreatedWireLabelRemovesItAndUnlinksItsLogicRow)
                 row = addRecord(s, false);
                 copy_pageWireSpec(undoTarget(), row, 0, 0, undoTyp_created);
             }
-            pageLogic l;
-            l.aktiv = true;
-            (name ? l.wireRef : l.wireSpecRef) = row;
-            (name ? l.wireRef_subPage : l.wireSpecRef_subPage) = 5;
-            addRecord(l, false);
+            // Row 1 of the label's page, reached by label 5 of another page; row 2 of that other
+            // page, labelled there by 5 and reached by this label.
+            for (const auto& [own, subPage] : { std::pair { row, 5 }, std::pair { 5, row } }) {
+                pageLogic l;
+                l.aktiv = true;
+                (name ? l.wireRef : l.wireSpecRef) = own;
+                (name ? l.wireRef_subPage : l.wireSpecRef_subPage) = subPage;
+                addRecord(l, false);
+            }
         });
         undo_lastStep();
         if (name)
             EXPECT_FALSE(getRecord<pageWire>(1).aktiv);
         else
             EXPECT_EQ(getRecord<pageWireSpec>(1), pageWireSpec {});
-        const pageLogic l = getRecord<pageLogic>(1);
-        EXPECT_TRUE(l.aktiv);
-        EXPECT_EQ(name ? l.wireRef : l.wireSpecRef, 0);
-        EXPECT_EQ(name ? l.wireRef_subPage : l.wireSpecRef_subPage, 0);
+        for (const auto& [row, own, subPage] : { std::tuple { 1, 0, 5 }, std::tuple { 2, 5, 0 } }) {
+            SCOPED_TRACE(row);
+            const pageLogic l = getRecord<pageLogic>(row);
+            EXPECT_TRUE(l.aktiv);
+            EXPECT_EQ(name ? l.wireRef : l.wireSpecRef, own);
+            EXPECT_EQ(name ? l.wireRef_subPage : l.wireSpecRef_subPage, subPage);
+        }
     }
 }
 

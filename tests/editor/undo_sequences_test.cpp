@@ -1524,8 +1524,12 @@ TEST_F(UndoSequencesTest, EditsOnAnotherPageThatOnceDifferedAfterUndoOrRedo)
         EXPECT_TRUE(failure.empty()) << failure;
     }
     // Among all the circuit page's kinds: a cross reference turned into the direction of another
-    // of its designation on the page, which the turn leaves online and redo brought back offline.
-    for (const auto& [seed, length] : { std::pair { 1236u, 89 }, std::pair { 1503u, 74 } }) {
+    // of its designation on the page, which the turn leaves online and redo brought back offline
+    // (1236, 1503); a wire name pasted from buffer B whose potential reaches another page's name
+    // through a cross reference, whose undo left that name grouped with the name taken away and
+    // cut the other name's links from the rows of the pasted name's page (1608).
+    const std::pair<unsigned, int> circuitSequences[] = { { 1236, 89 }, { 1503, 74 }, { 1608, 89 } };
+    for (const auto& [seed, length] : circuitSequences) {
         const std::string failure = runSequence(seed, length, kCircuitKinds);
         EXPECT_TRUE(failure.empty()) << failure;
     }
