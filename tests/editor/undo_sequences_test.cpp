@@ -1733,22 +1733,39 @@ TEST_F(UndoSequencesTest, LayoutEditsThatOnceDifferedAfterUndoOrRedo)
     }
 }
 
+namespace
+{
+
+// A click of the open page's tool at `world`.
+void clickAt(QPoint world)
+{
+    editorState().toolCursorPoint = world;
+    Tavla_Click_Enter(false);
+}
+
+// The first point on the 5 mm grid of the page's drawing area, column by column, where a wire
+// runs that `wanted` takes; a null point when there is none.
+QPoint firstWirePoint(const std::function<bool(const CircuitAnalysis::WireThrough&)>& wanted)
+{
+    for (int x = 300000; x < 3800000; x += 50000)
+        for (int y = 500000; y < 2400000; y += 50000)
+            if (const CircuitAnalysis::WireThrough wire = wire_through_point(x, y);
+                wire.orientation != 0 && wanted(wire))
+                return QPoint(x, y);
+    return {};
+}
+
+} // namespace
+
 // A wire specification that stands across its wire (as one left where its wire went stands) is
 // turned along the wire by the analysis of the next edit on its page, after the edit's commit;
 // that step records the turn, so its undo gives the specification back as it stood (with no
 // analysis run by the undo, which would turn it along the wire again) and its redo turns it again.
 TEST_F(UndoSequencesTest, AWireSpecificationTurnedByTheAnalysisOfAnEditComesBackAsItStood)
 {
-    const auto click = [](QPoint world) {
-        editorState().toolCursorPoint = world;
-        Tavla_Click_Enter(false);
-    };
     // A point of a horizontal wire of the page.
-    QPoint at;
-    for (int x = 300000; x < 3800000 && at.isNull(); x += 50000)
-        for (int y = 500000; y < 2400000 && at.isNull(); y += 50000)
-            if (wire_through_point(x, y).orientation == 2)
-                at = QPoint(x, y);
+    const QPoint at
+        = firstWirePoint([](const CircuitAnalysis::WireThrough& wire) { return wire.orientation == 2; });
     ASSERT_FALSE(at.isNull());
     // The wire dialog confirmed with the wire type of the project's own specification.
     const pageWireSpec own = get_pageWireSpec(1);
@@ -1765,7 +1782,7 @@ TEST_F(UndoSequencesTest, AWireSpecificationTurnedByTheAnalysisOfAnEditComesBack
     ObjectDialogView* const fixtureDialogs = installObjectDialogView(&wireDialog);
     const auto restoreDialogs = qScopeGuard([fixtureDialogs] { installObjectDialogView(fixtureDialogs); });
     insert_wireSpec();
-    click(at);
+    clickAt(at);
     cancel_tool();
     int spec = 0;
     for (int row = 1; row < familyRowCount<pageWireSpec>(); ++row)
@@ -1779,8 +1796,8 @@ TEST_F(UndoSequencesTest, AWireSpecificationTurnedByTheAnalysisOfAnEditComesBack
 
     // A line drawn elsewhere on the page.
     menu_newGraphics(53);
-    click(QPoint(3200000, 2300000));
-    click(QPoint(3400000, 2350000));
+    clickAt(QPoint(3200000, 2300000));
+    clickAt(QPoint(3400000, 2350000));
     cancel_tool();
     ASSERT_EQ(get_pageWireSpec(spec).symbol_bibID_ID, 2);
     CircuitAnalysis* const analysis = installCircuitAnalysis(nullptr);
@@ -1789,6 +1806,50 @@ TEST_F(UndoSequencesTest, AWireSpecificationTurnedByTheAnalysisOfAnEditComesBack
     EXPECT_EQ(get_pageWireSpec(spec).symbol_bibID_ID, 1);
     menu_redo();
     EXPECT_EQ(get_pageWireSpec(spec).symbol_bibID_ID, 2);
+}
+
+// A wire specification placed where its dialog is cancelled is refused: no step is made, the
+// step before stays current with nothing to redo, and the reopen of the page after the refusal
+// writes nothing that no step records, so undo of the step before gives back the records it
+// started from.
+TEST_F(UndoSequencesTest, ARefusedWireSpecificationLeavesNoStepAndNoWrite)
+{
+    // A point of the page's wires on a potential without a specification, where a new one asks
+    // the dialog.
+    const QPoint at = firstWirePoint([](const CircuitAnalysis::WireThrough& wire) {
+        return circuitAnalysis()->wireSpecOnPotential(wire.back, wire.forw) == 0;
+    });
+    ASSERT_FALSE(at.isNull());
+    // A line drawn elsewhere on the page: a step whose reopen analyses the page.
+    const ProjectRecords start = ProjectRecords::current();
+    const qint32 step = stepNow() + 1;
+    menu_newGraphics(53);
+    clickAt(QPoint(3200000, 2300000));
+    clickAt(QPoint(3400000, 2350000));
+    cancel_tool();
+    ASSERT_EQ(stepNow(), step);
+    const ProjectRecords drawn = ProjectRecords::current();
+    const int rows = undoRecordCount();
+
+    // The wire dialog cancelled, as HeadlessDialogs cancels it.
+    HeadlessDialogs cancelling;
+    ObjectDialogView* const fixtureDialogs = installObjectDialogView(&cancelling);
+    const auto restoreDialogs = qScopeGuard([fixtureDialogs] { installObjectDialogView(fixtureDialogs); });
+    insert_wireSpec();
+    clickAt(at);
+    cancel_tool();
+    copyRecord_Memory header;
+    ASSERT_TRUE(get_undoRecord(0, header));
+    EXPECT_EQ(header.x1, step);
+    EXPECT_EQ(header.y1, step);
+    EXPECT_EQ(header.x2, 0);
+    copyRecord_Memory entry;
+    for (int row = rows; row < undoRecordCount(); ++row)
+        EXPECT_FALSE(get_undoRecord(row, entry) && entry.aktiv) << "undo list row " << row;
+    EXPECT_EQ(drawn.differenceFromOpen(), "");
+    set_undo_captions();
+    menu_undo();
+    EXPECT_EQ(start.differenceFromOpen(), "");
 }
 
 // The wire name dialog renames with the name it edits every name of the same number: a second
