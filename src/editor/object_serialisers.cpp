@@ -12,6 +12,7 @@
 #include "model/file_helpers.h"
 #include "model/project_document.h"
 #include "model/record_access.h"
+#include "model/store_row_helpers.h"
 #include "model/store_rows.h"
 #include "model/translation_array.h"
 #include "model/translation_slots.h"
@@ -1369,10 +1370,100 @@ bool readWhileNext(CopyRunSource& source, std::vector<E>& into, size_t limit,
     }
     return true;
 }
+
+// Where an undo entry carries the links of one logic row: a pair of fields its run leaves
+// unused (name, then specification), in the record `record` rows after the run's first.
+struct LinkSlot {
+    size_t record;
+    RecordInt name;
+    RecordInt spec;
+};
+
+// The slots of the run at undo list rows `first` to `end` (excluded) of an object of `family`,
+// one per logic row in the order of linkedRows. A symbol's designation and switch records carry
+// two each, and each of its connection records one more: a terminal's run has none of those.
+std::vector<LinkSlot> linkSlots(SubPageLinkFamily family, size_t first, size_t end)
+{
+    std::vector<LinkSlot> slots;
+    switch (family) {
+    case SubPageLinkFamily::Connection:
+        for (const auto& [name, spec] : kSubPageLinkFields)
+            slots.push_back({ 0, name, spec });
+        break;
+    case SubPageLinkFamily::CrossRef:
+        slots.push_back({ 0, &C::x3_symbib, &C::specialInfo });
+        break;
+    case SubPageLinkFamily::Symbol:
+        for (size_t record : { size_t(1), size_t(2) }) {
+            slots.push_back({ record, &C::x3_symbib, &C::y3_symbib });
+            slots.push_back({ record, &C::objektNr, &C::specialInfo });
+        }
+        for (size_t row = first + 3; row < end; ++row) {
+            copyRecord_Memory r;
+            if (get_undoRecord(int(row), r) && isLogicRecord(r) && isNumberedConnection(r.typ))
+                slots.push_back({ row - first, &C::x3_symbib, &C::y3_symbib });
+        }
+        break;
+    }
+    return slots;
+}
+
+// The logic rows of object `row` of `family` that other pages' wire names and specifications
+// can reach: a connection's ends, a symbol's connections (its IO connections too), a cross
+// reference's row.
+std::vector<int> linkedRows(SubPageLinkFamily family, int row)
+{
+    if (family == SubPageLinkFamily::Connection)
+        return connectionLogicRows(row);
+    const int start = family == SubPageLinkFamily::Symbol ? get_pageSymbol_Memory(row).logicStart
+                                                          : get_crossRefSymbol(row).logicStart;
+    std::vector<int> rows;
+    for (int r = start; start > 0 && r < familyRowCount<pageLogic>(); ++r) {
+        const pageLogic l = get_pageLogic(r);
+        if (!l.aktiv || l.symbol_Ref != row)
+            break;
+        if (family == SubPageLinkFamily::CrossRef) {
+            if (l.group == pageLogic_group_crossRef)
+                rows.push_back(r);
+            break;
+        }
+        if (l.group >= pageLogic_group_allConnections)
+            break;
+        if (isNumberedConnection(l.typ))
+            rows.push_back(r);
+    }
+    return rows;
+}
+
+// Writes into the run just written to `target` from its row `first` on the links of object
+// `row`'s logic rows, when the target is the undo list: undo and redo give them back with the
+// object, which neither its run nor the open page's analysis does.
+void carrySubPageLinks(const QString& target, SubPageLinkFamily family, int first, int row)
+{
+    if (copyDestinationOf(target) != CopyDestination::UndoList || first < 0)
+        return;
+    const std::vector<int> rows = linkedRows(family, row);
+    const std::vector<LinkSlot> slots = linkSlots(family, size_t(first), size_t(undoRecordCount()));
+    // A symbol's slots beyond its rows get 0: they would otherwise keep what the record before
+    // held. A connection's are fields of its own beyond its ends.
+    const size_t written
+        = family == SubPageLinkFamily::Symbol ? slots.size() : std::min(rows.size(), slots.size());
+    for (size_t k = 0; k < written; ++k) {
+        const int at = first + int(slots[k].record);
+        copyRecord_Memory r;
+        if (!get_undoRecord(at, r))
+            continue;
+        const pageLogic l = k < rows.size() ? get_pageLogic(rows[k]) : pageLogic();
+        r.*slots[k].name = l.wireRef_subPage;
+        r.*slots[k].spec = l.wireSpecRef_subPage;
+        put_undoRecord(at, r);
+    }
+}
 } // namespace
 
 void copy_pageSymbol(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp, qint32 sequence)
 {
+    const int first = undoRecordCount();
     const copiedSymbol c = loadSymbol(row, sequence);
     const qint32 typ = c.symbol.typ;
     // One run over several parts: each record carries on from the one before it.
@@ -1395,6 +1486,7 @@ void copy_pageSymbol(const QString& target, int row, qint32 ox, qint32 oy, qint3
         writeObjectRun(symbolEngravingRun(), target, e, row, ox, oy, undoTyp, &r);
     for (const copiedSymbolIO& io : c.io)
         writeObjectRun(ioRun(), target, io, row, ox, oy, undoTyp, &r);
+    carrySubPageLinks(target, SubPageLinkFamily::Symbol, first, row);
 }
 
 void copy_pageGrafik(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
@@ -1404,31 +1496,25 @@ void copy_pageGrafik(const QString& target, int row, qint32 ox, qint32 oy, qint3
 
 void copy_pageConnection(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
 {
+    const int first = undoRecordCount();
     writeRun(connectionRun(), target, row, ox, oy, undoTyp);
-    if (copyDestinationOf(target) != CopyDestination::UndoList)
-        return;
-    // The run is its main record alone, the last one of the list.
-    const int last = undoRecordCount() - 1;
-    copyRecord_Memory entry;
-    if (!get_undoRecord(last, entry))
-        return;
-    const std::vector<int> rows = connectionLogicRows(row);
-    for (size_t k = 0; k < rows.size(); ++k) {
-        const pageLogic l = get_pageLogic(rows[k]);
-        entry.*kSubPageLinkFields[k].first = l.wireRef_subPage;
-        entry.*kSubPageLinkFields[k].second = l.wireSpecRef_subPage;
-    }
-    put_undoRecord(last, entry);
+    carrySubPageLinks(target, SubPageLinkFamily::Connection, first, row);
 }
 
-void restore_connection_subPage_links(const copyRecord_Memory& entry, int row)
+void restore_subPage_links(SubPageLinkFamily family, std::size_t first, std::size_t end, int row)
 {
     // A value from the file that names no row of its family links nothing.
     const auto rowOf = [](qint32 value, int rows) { return value > 0 && value < rows ? value : 0; };
-    const std::vector<int> rows = connectionLogicRows(row);
-    for (size_t k = 0; k < rows.size(); ++k) {
-        const qint32 name = rowOf(entry.*kSubPageLinkFields[k].first, familyRowCount<pageWire>());
-        const qint32 spec = rowOf(entry.*kSubPageLinkFields[k].second, familyRowCount<pageWireSpec>());
+    if (row <= 0)
+        return;
+    const std::vector<int> rows = linkedRows(family, row);
+    const std::vector<LinkSlot> slots = linkSlots(family, first, end);
+    for (size_t k = 0; k < rows.size() && k < slots.size(); ++k) {
+        copyRecord_Memory r;
+        if (first + slots[k].record >= end || !get_undoRecord(int(first + slots[k].record), r))
+            continue;
+        const qint32 name = rowOf(r.*slots[k].name, familyRowCount<pageWire>());
+        const qint32 spec = rowOf(r.*slots[k].spec, familyRowCount<pageWireSpec>());
         pageLogic l = get_pageLogic(rows[k]);
         if (l.wireRef_subPage == name && l.wireSpecRef_subPage == spec)
             continue;
@@ -1465,7 +1551,9 @@ void copy_pageWireSpec(const QString& target, int row, qint32 ox, qint32 oy, qin
 
 void copy_crossRefSymbol(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
 {
+    const int first = undoRecordCount();
     writeRun(crossRefRun(), target, row, ox, oy, undoTyp);
+    carrySubPageLinks(target, SubPageLinkFamily::CrossRef, first, row);
 }
 
 void copy_pageSkena(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)

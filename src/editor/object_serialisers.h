@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <cstddef>
 #include <vector>
 
 // The marker that a main record carries where a language block follows it.
@@ -21,11 +22,17 @@ inline constexpr qint32 kLanguageBlockMarker = -72343442;
 // that the macro file does not depend on the project's library slots. A store row that does not
 // exist reads as the empty record, whose run is written all the same.
 void copy_pageGrafik(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
-// A connection; into the undo list its main record also carries the links that other pages'
-// wire names and specifications wrote into its logic rows, which
-// restore_connection_subPage_links gives connection `row` brought back from `entry` again.
+// The families whose runs into the undo list also carry, in fields the runs leave unused, the
+// links that other pages' wire names and specifications wrote into the object's logic rows: a
+// connection's ends, a cross reference's row and a symbol's connections and IO connections, as
+// far as its run has room (four, and one more per connection the run carries; a terminal's run
+// carries none). Neither the run nor the open page's analysis gives them back otherwise.
+enum class SubPageLinkFamily { Connection, Symbol, CrossRef };
+// Gives object `row` of `family`, brought back from the run at undo list rows `first` to `end`
+// (excluded), the links that the run carries. A value that names no row of its family links
+// nothing.
+void restore_subPage_links(SubPageLinkFamily family, std::size_t first, std::size_t end, int row);
 void copy_pageConnection(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
-void restore_connection_subPage_links(const copyRecord_Memory& entry, int row);
 void copy_pageText(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 // A picture; into copy buffer A its main record carries kPictureFullPathMark in x2 and a second
 // record holds the picture's full path; into the undo list it carries kPictureGuidMark in y2 and

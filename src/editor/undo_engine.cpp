@@ -16,8 +16,6 @@
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
-#include "model/store_row_helpers.h"
-#include "model/store_rows.h"
 #include "model/symbib_state.h"
 #include "model/undo_list.h"
 #include "render/page_open.h"
@@ -132,60 +130,14 @@ bool hasSinglePositionEntry(UndoGroup g)
     return g == UndoGroup::Symbol || g == UndoGroup::CrossRef || g == UndoGroup::CablePart;
 }
 
-// A link that another page's analysis wrote into a logic row of a symbol or cross reference:
-// the wire name or specification of that page whose potential reaches the row.
-struct SubPageLink {
-    int logicRow;
-    qint32 name;
-    qint32 spec;
-};
-
-// Whether logic row `l` belongs to object `row` of `group`: a symbol's connection rows, or a
-// cross reference's rows.
-bool ownsLogicRow(UndoGroup group, int row, const pageLogic& l)
-{
-    if (l.symbol_Ref != row)
-        return false;
-    return group == UndoGroup::Symbol ? l.group < pageLogic_group_allConnections
-                                      : group == UndoGroup::CrossRef && l.group == pageLogic_group_crossRef;
-}
-
-// The links other pages' analyses wrote into the logic rows of object `row` of `group`. The
-// object's run does not carry them and the open page's analysis does not write them, so a
-// symbol or cross reference that undo or redo replaces takes them over from these.
-std::vector<SubPageLink> subPageLinksOf(UndoGroup group, int row)
-{
-    std::vector<SubPageLink> links;
-    forEachActiveRow<pageLogic>([&](int r, const pageLogic& l) {
-        if (ownsLogicRow(group, row, l) && (l.wireRef_subPage > 0 || l.wireSpecRef_subPage > 0))
-            links.push_back({ r, l.wireRef_subPage, l.wireSpecRef_subPage });
-    });
-    return links;
-}
-
-// Gives the logic rows that object `row` of `group` has again the links they had.
-void restoreSubPageLinks(const std::vector<SubPageLink>& links, UndoGroup group, int row)
-{
-    for (const SubPageLink& link : links) {
-        pageLogic l = get_pageLogic(link.logicRow);
-        if (!l.aktiv || !ownsLogicRow(group, row, l))
-            continue;
-        l.wireRef_subPage = link.name;
-        l.wireSpecRef_subPage = link.spec;
-        put_pageLogic(link.logicRow, l);
-    }
-}
-
 // Removes the object and creates it again from the run (a change taken back or re-applied).
 void replaceObject(Row row, UndoGroup group, Walk& walk)
 {
     const copyRecord_Memory entry = entryAt(row);
-    const std::vector<SubPageLink> links = subPageLinksOf(group, entry.undoFilID);
     undo_removeObject(row);
     if (group == UndoGroup::Symbol && walk.direction == Direction::Redo && isLinkedSymbolKind(entry.typ))
         rebuildLinks(walk.noted);
     const int newRow = undo_recreateObject(row);
-    restoreSubPageLinks(links, group, newRow);
     if (group == UndoGroup::Symbol && isLinkedSymbolKind(entry.typ))
         rebuildLinksOfRow(newRow);
 }

@@ -366,8 +366,9 @@ int recreateSymbol(std::size_t row)
         return 0;
     const int newRow = d.EDS_filID;
     // What the store does not set (the page's analysis flags, the library revision, the
-    // designation's number) is the run's.
+    // designation's number, the links of other pages) is the run's.
     mergeStoredSymbol(newRow, c.symbol);
+    restore_subPage_links(SubPageLinkFamily::Symbol, row, end, newRow);
     if (newRow > 0 && newRow != entry.undoFilID) {
         repoint_undoEntries(int(row), newRow);
         followSymbolToRow(entry.undoFilID, newRow, c.symbol.symbolUndoID);
@@ -415,6 +416,8 @@ int recreateCrossRef(std::size_t row)
     how.location = designation_name(c.loc_Ref_not_used, false);
     how.row = entryAt(row).undoFilID;
     const int newRow = store_crossRef_from_run(c, how);
+    if (newRow > 0)
+        restore_subPage_links(SubPageLinkFamily::CrossRef, row, end, newRow);
     if (newRow > 0 && newRow != entryAt(row).undoFilID)
         repoint_undoEntries(int(row), newRow);
     return newRow;
@@ -545,7 +548,7 @@ int recreateConnection(std::size_t row, UndoGroup group)
         // A black-box connection comes back with its logic row, named by the run's text.
         newRow = store_connectionGraphic(0, c.typ, c.x1, c.value2, c.value1, c.undoID, entry.text, c.y1, had);
     if (newRow > 0)
-        restore_connection_subPage_links(entry, newRow);
+        restore_subPage_links(SubPageLinkFamily::Connection, row, end, newRow);
     if (newRow > 0 && newRow != entry.undoFilID)
         repoint_undoEntries(int(row), newRow);
     return newRow;

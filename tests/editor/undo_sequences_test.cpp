@@ -1527,8 +1527,11 @@ TEST_F(UndoSequencesTest, EditsOnAnotherPageThatOnceDifferedAfterUndoOrRedo)
     // of its designation on the page, which the turn leaves online and redo brought back offline
     // (1236, 1503); a wire name pasted from buffer B whose potential reaches another page's name
     // through a cross reference, whose undo left that name grouped with the name taken away and
-    // cut the other name's links from the rows of the pasted name's page (1608).
-    const std::pair<unsigned, int> circuitSequences[] = { { 1236, 89 }, { 1503, 74 }, { 1608, 89 } };
+    // cut the other name's links from the rows of the pasted name's page (1608); a symbol changed
+    // in its dialog, whose store wrote its logic rows anew without the links another page's wire
+    // name or specification had written into them, which undo did not give back (1720, 1946).
+    const std::pair<unsigned, int> circuitSequences[]
+        = { { 1236, 89 }, { 1503, 74 }, { 1608, 89 }, { 1720, 90 }, { 1946, 86 } };
     for (const auto& [seed, length] : circuitSequences) {
         const std::string failure = runSequence(seed, length, kCircuitKinds);
         EXPECT_TRUE(failure.empty()) << failure;
