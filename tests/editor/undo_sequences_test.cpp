@@ -1667,6 +1667,59 @@ TEST_F(UndoSequencesTest, ADuplicatedIOModuleKeepsItsIOConnections)
     EXPECT_EQ(firstDifference(duplicated, doc().store), "");
 }
 
+// An erased device, terminal or cross reference whose first logic row another page's wire name
+// and wire specification reached comes back from undo with those links: neither its run nor the
+// open page's analysis gives them back, its undo entry carries them.
+TEST_F(UndoSequencesTest, AnErasedObjectComesBackWithTheLinksOfAnotherPagesWireNameAndSpecification)
+{
+    const qint32 page = doc().pageSetting.ref_nuSida;
+    int name = 0, spec = 0;
+    for (int row = 1; row < familyRowCount<pageWire>() && name == 0; ++row)
+        if (const pageWire w = get_pageWire(row); w.aktiv && !w.offline && w.page_Ref != page)
+            name = row;
+    for (int row = 1; row < familyRowCount<pageWireSpec>() && spec == 0; ++row)
+        if (const pageWireSpec w = get_pageWireSpec(row); w.aktiv && w.page_Ref != page)
+            spec = row;
+    ASSERT_TRUE(name > 0 && spec > 0);
+    struct Case {
+        const char* what;
+        bool (*kind)(int typ);
+        bool crossRef;
+    };
+    const Case cases[] = { { "device", [](int typ) { return typ == 140; }, false },
+        { "terminal", [](int typ) { return typ == 142; }, false },
+        { "cross reference", [](int typ) { return typ >= 150 && typ <= 157; }, true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto firstLogicRow = [&c](int row) {
+            return c.crossRef ? get_crossRefSymbol(row).logicStart : get_pageSymbol_Memory(row).logicStart;
+        };
+        const OpenPageState& p = doc().openPage;
+        int entry = -1, row = 0;
+        for (int i = 1; i < p.objektNasta && entry < 0; ++i) {
+            const int r = p.e_gfx[i].filID;
+            if (isAnchor(i) && c.kind(p.e_gfx[i].typ) && firstLogicRow(r) > 0
+                && get_pageLogic(firstLogicRow(r)).symbol_Ref == r) {
+                entry = i;
+                row = r;
+            }
+        }
+        ASSERT_GT(entry, 0);
+        pageLogic l = get_pageLogic(firstLogicRow(row));
+        l.wireRef_subPage = name;
+        l.wireSpecRef_subPage = spec;
+        put_pageLogic(firstLogicRow(row), l);
+        editorState().grabbedObject = entry;
+        popup_object_command(ObjectCommand::Erase, SelectionScope::Graphic);
+        ASSERT_FALSE(c.crossRef ? get_crossRefSymbol(row).aktiv : get_pageSymbol_Memory(row).aktiv);
+        menu_undo();
+        l = get_pageLogic(firstLogicRow(row));
+        EXPECT_EQ(l.symbol_Ref, row);
+        EXPECT_EQ(l.wireRef_subPage, name);
+        EXPECT_EQ(l.wireSpecRef_subPage, spec);
+    }
+}
+
 // The rename dialog renames every online symbol that carries the designation (a terminal
 // strip's terminals, a device's symbols): undo gives each its old designation back and redo the
 // new one. The sequence renames from an offline copy of a designation that a macro insert
