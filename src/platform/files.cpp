@@ -416,8 +416,63 @@ bool FileReplacement::commit()
         return fail(errno);
     m_temporary.clear();
     // The rename is done; a folder that cannot be flushed does not undo it.
-    ::fsync(m_folder);
+    FolderFlushBatch* const batch = FolderFlushBatch::current();
+    if (!batch || !batch->hold(m_folder))
+        ::fsync(m_folder);
     return true;
+}
+
+namespace
+{
+
+thread_local FolderFlushBatch* currentFolderFlushBatch = nullptr;
+
+} // namespace
+
+FolderFlushBatch::FolderFlushBatch()
+    : m_outer(currentFolderFlushBatch)
+{
+    currentFolderFlushBatch = this;
+}
+
+FolderFlushBatch::~FolderFlushBatch()
+{
+    flush();
+    currentFolderFlushBatch = m_outer;
+}
+
+FolderFlushBatch* FolderFlushBatch::current()
+{
+    return currentFolderFlushBatch;
+}
+
+bool FolderFlushBatch::hold(int folder)
+{
+    struct stat status {
+    };
+    if (::fstat(folder, &status) != 0)
+        return false;
+    for (const Held& held : m_folders) {
+        if (held.device == status.st_dev && held.inode == status.st_ino)
+            return true;
+    }
+    // The descriptors held stay few: a job writing into many folders flushes them in groups.
+    if (int(m_folders.size()) >= kMaxFolders)
+        flush();
+    const int fd = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    m_folders.push_back({ status.st_dev, status.st_ino, fd });
+    return true;
+}
+
+void FolderFlushBatch::flush()
+{
+    for (const Held& held : m_folders) {
+        ::fsync(held.fd);
+        ::close(held.fd);
+    }
+    m_folders.clear();
 }
 
 bool writeFileAtomically(

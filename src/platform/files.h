@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QString>
 #include <functional>
+#include <sys/types.h>
+#include <vector>
 
 // The size of the pieces of a write that steps a progress window: each takes well under the
 // window's repaint interval to reach the disk, even on a busy one.
@@ -48,7 +50,8 @@ public:
     bool append(const char* data, qsizetype size, const std::function<void()>& betweenPieces = {});
     bool finish();
     // Renames the written file over the target (a link there is replaced, not followed) and
-    // flushes the folder, so that the new name survives a power cut.
+    // flushes the folder, so that the new name survives a power cut; inside a FolderFlushBatch
+    // the batch flushes the folder later.
     bool commit();
     // The system's error number of the step that failed; 0 while nothing failed.
     int error() const { return m_error; }
@@ -71,6 +74,40 @@ private:
 // `error` (when given) gets the system's error number. `betweenPieces` as FileReplacement::write.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, int* error = nullptr,
     const std::function<void()>& betweenPieces = {});
+// While one lives on a thread, the replacements committed on that thread leave the flush of
+// their folder to it: each file is on disk whole before it takes its name, and the names reach
+// the disk when the batch ends (or when it holds kMaxFolders folders and takes another). A job
+// that writes many files into a few folders then waits for the disk once per file, not twice.
+// After a power cut before the batch's end, a name may still show the file it replaced, whole.
+// Batches nest: the innermost takes the folders.
+class FolderFlushBatch
+{
+public:
+    static constexpr int kMaxFolders = 32;
+    FolderFlushBatch();
+    ~FolderFlushBatch();
+    FolderFlushBatch(const FolderFlushBatch&) = delete;
+    FolderFlushBatch& operator=(const FolderFlushBatch&) = delete;
+    // Takes the folder of descriptor `folder` to flush at the end, once however many files went
+    // into it; false when it cannot be held (the caller then flushes it itself).
+    bool hold(int folder);
+    // Flushes the folders held so far and lets them go.
+    void flush();
+    // The folders held now.
+    int heldFolders() const { return int(m_folders.size()); }
+    // The batch of this thread, or nullptr.
+    static FolderFlushBatch* current();
+
+private:
+    struct Held {
+        dev_t device;
+        ino_t inode;
+        int fd;
+    };
+    std::vector<Held> m_folders;
+    FolderFlushBatch* m_outer;
+};
+
 // Whether writeFileAtomically could replace `path` now: a file there (not a link) is writable
 // and a temporary file can be made beside it. Nothing is changed.
 bool canReplaceFile(const QString& path, int* error = nullptr);

@@ -419,6 +419,49 @@ TEST(Files, AReplacementCommitsIntoTheFolderItOpened)
     EXPECT_EQ(readAll(folder + ".moved/P1.qlp21"), QByteArray("rows"));
 }
 
+// Files written in a batch are whole under their names at once; their folders are held, each
+// once, for the flush at the batch's end, in groups when there are many; an inner batch takes
+// them from the outer one while it lives; outside a batch nothing is held.
+TEST(Files, AFolderFlushBatchHoldsEachFolderOnceUntilItEnds)
+{
+    QTemporaryDir dir;
+    const QString one = dir.filePath("one");
+    const QString two = dir.filePath("two");
+    ASSERT_TRUE(QDir().mkpath(one));
+    ASSERT_TRUE(QDir().mkpath(two));
+    EXPECT_EQ(FolderFlushBatch::current(), nullptr);
+    {
+        FolderFlushBatch batch;
+        EXPECT_EQ(FolderFlushBatch::current(), &batch);
+        for (int i = 0; i < 3; ++i) {
+            for (const QString& folder : { one, two }) {
+                const QString path = folder + QStringLiteral("/page%1.DXF").arg(i);
+                ASSERT_TRUE(writeFileAtomically(path, "0\nEOF\n"));
+                EXPECT_EQ(readAll(path), QByteArray("0\nEOF\n"));
+            }
+        }
+        EXPECT_EQ(batch.heldFolders(), 2);
+        {
+            FolderFlushBatch inner;
+            ASSERT_TRUE(writeFileAtomically(one + "/inner.DXF", "inner"));
+            EXPECT_EQ(inner.heldFolders(), 1);
+            EXPECT_EQ(batch.heldFolders(), 2);
+        }
+        EXPECT_EQ(FolderFlushBatch::current(), &batch);
+        batch.flush();
+        EXPECT_EQ(batch.heldFolders(), 0);
+        for (int i = 0; i <= FolderFlushBatch::kMaxFolders; ++i) {
+            const QString folder = dir.filePath(QStringLiteral("many%1").arg(i));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_TRUE(writeFileAtomically(folder + "/page.DXF", "page"));
+        }
+        EXPECT_EQ(batch.heldFolders(), 1);
+    }
+    EXPECT_EQ(FolderFlushBatch::current(), nullptr);
+    EXPECT_EQ(QDir(one).entryList(QDir::Files).size(), 4);
+    EXPECT_EQ(QDir(two).entryList(QDir::Files).size(), 3);
+}
+
 TEST(Cp1252, MapsTheHighRangeBothWays)
 {
     const QByteArray bytes("\x80\x8A\x9F\xA4\xE5 A", 7);

@@ -157,6 +157,11 @@ int PrintRun::run()
     progress.setMaximum(ProgressBar::progress4, 1);
     renderState().printRotation = 0;
 
+    // A DXF run's files each reach the disk whole before they take their names; their folders
+    // are flushed once at the run's end, not once per page, which waits for the disk again.
+    std::optional<FolderFlushBatch> folderFlushes;
+    if (m_options.jobType == printJob_dxf)
+        folderFlushes.emplace();
     printBatchMode = true;
     batchError = false;
     for (m_pass = kCountingPass; m_pass <= kOutputPass && !m_stopped; ++m_pass) {
