@@ -40,6 +40,7 @@
 #include "render/page_open.h"
 #include "render/page_view.h"
 #include "render/page_view_services.h"
+#include "render/project_tree.h"
 #include "render/status_panels.h"
 #include "session/project_session.h"
 #include "session/session_services.h"
@@ -90,6 +91,7 @@
 #include "ui/pages/list_page_properties_form.h"
 #include "ui/pages/new_edit_page_form.h"
 #include "ui/pages/page_list_editor.h"
+#include "ui/pages/project_tree_view.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/print/print_commands.h"
 #include "ui/progress_window.h"
@@ -167,6 +169,16 @@ struct ShownWindows {
     QList<int> errors;
 };
 
+// A line drawn on the open page with the line tool's two clicks: one undo step.
+void drawLineOnOpenPage()
+{
+    menu_newGraphics(2);
+    for (const QPoint at : { QPoint(2000000, 2000000), QPoint(2500000, 2000000) }) {
+        editorState().toolCursorPoint = at;
+        Tavla_Click_Enter(false);
+    }
+}
+
 class StartupTest : public ::testing::Test
 {
 public:
@@ -214,6 +226,16 @@ public:
             return 1;
         });
         return quelt_main_block(arguments);
+    }
+
+    // Starts the program and opens the example project written into the program folder.
+    void startWithExample(ShownWindows& shown)
+    {
+        ASSERT_TRUE(start(shown));
+        ASSERT_TRUE(write_example_project(programSettings().programFolder));
+        close_document();
+        symbib_reset_state();
+        ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
     }
 
     void patchSettings(qint64 offset, const QByteArray& bytes)
@@ -670,11 +692,8 @@ TEST_F(StartupTest, EveryCommandShowsAnEffectOrIsAllowedToDoNothing)
 TEST_F(StartupTest, UndoAndRedoOfferTheStepsOfThePageShown)
 {
     ShownWindows shown;
-    ASSERT_TRUE(start(shown));
-    ASSERT_TRUE(write_example_project(programSettings().programFolder));
-    close_document();
-    symbib_reset_state();
-    ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
+    startWithExample(shown);
+    ASSERT_FALSE(HasFatalFailure());
     int circuit = 0;
     int cover = 0;
     int list = 0;
@@ -699,11 +718,7 @@ TEST_F(StartupTest, UndoAndRedoOfferTheStepsOfThePageShown)
     };
     open(circuit, -1);
     const int before = lines();
-    menu_newGraphics(2);
-    for (const QPoint at : { QPoint(2000000, 2000000), QPoint(2500000, 2000000) }) {
-        editorState().toolCursorPoint = at;
-        Tavla_Click_Enter(false);
-    }
+    drawLineOnOpenPage();
     ASSERT_EQ(lines(), before + 1);
     EXPECT_TRUE(undoCommandsState().canUndo);
 
@@ -721,6 +736,88 @@ TEST_F(StartupTest, UndoAndRedoOfferTheStepsOfThePageShown)
     open(cover, -1);
     EXPECT_FALSE(undoCommandsState().canUndo);
     EXPECT_FALSE(undoCommandsState().canRedo);
+}
+
+// Every way the user opens another drawing page leaves undo and redo offering what that page
+// has: nothing after an edit on the page left while the list is shared (the open emptied it),
+// the page's own last step while each page keeps its own.
+TEST_F(StartupTest, EachWayOfOpeningAPageOffersItsOwnUndo)
+{
+    ShownWindows shown;
+    startWithExample(shown);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto open = [](int row) { oppnaSida(1, 0, 1, -1, -1, row, 1); };
+    // Two drawing pages, the second next after the first in the tree.
+    int first = 0;
+    int second = 0;
+    for (int row = 1; row < doc().store.table(StoreFamily::pageSummary).rowCount() && second == 0; ++row) {
+        if (!get_pageSummary(row).aktiv || get_pageSummary(row).typ != 1)
+            continue;
+        open(row);
+        const int next = doc().pageSetting.pageDownSida_ID;
+        if (next > 0 && get_pageSummary(next).typ >= 1 && get_pageSummary(next).typ <= 9) {
+            first = row;
+            second = next;
+        }
+    }
+    ASSERT_TRUE(first > 0 && second > 0);
+    // A new page opens with nothing to undo; the others are pages with a step of their own.
+    const auto newPage = [](int) {
+        programSettings().computerSetting.openNewPage = true;
+        ScopedModalHandler ok([](QDialog& d) {
+            auto* form = qobject_cast<TnewEditPage*>(&d);
+            if (!form)
+                return 0;
+            form->okClick();
+            return form->result();
+        });
+        command_execute(2007);
+    };
+    struct Way {
+        const char* name;
+        int from;
+        int to; // 0: a page the way makes
+        std::function<void(int to)> open;
+    };
+    const Way ways[] = {
+        { "a new page", second, 0, newPage },
+        { "the project tree", first, second,
+            [](int to) {
+                // A click on the page's node: it is selected and decoded, then opened.
+                ASSERT_GT(select_page_node(true, false, to, -1, -1), 0);
+                decode_tree_node(projectTree().selected);
+                click_oppnaSida();
+            } },
+        { "the next page", first, second, [](int) { command_execute(2012); } },
+        { "the previous page", second, first, [](int) { command_execute(2011); } },
+        { "the page opened before", first, second, [](int) { command_execute(2013); } },
+    };
+    for (const bool perPage : { false, true }) {
+        doc().projectSetting.undoRedoPerSida = perPage;
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(way.name) + (perPage ? ", undo per page" : ", shared undo"));
+            if (way.to > 0) {
+                open(way.to);
+                drawLineOnOpenPage();
+            }
+            open(way.from);
+            drawLineOnOpenPage();
+            ASSERT_TRUE(undoCommandsState().canUndo);
+
+            way.open(way.to);
+            if (way.to > 0)
+                ASSERT_EQ(doc().pageSetting.ref_nuSida, way.to);
+            else
+                ASSERT_TRUE(doc().pageSetting.ref_nuSida != way.from && doc().pageSetting.nuSidaTyp == 1);
+            const UndoCommandsState shown = undoCommandsState();
+            EXPECT_EQ(shown.canUndo, perPage && way.to > 0);
+            set_undo_captions();
+            EXPECT_EQ(shown.canUndo, undoCommandsState().canUndo);
+            EXPECT_EQ(shown.undoCaption, undoCommandsState().undoCaption);
+            EXPECT_EQ(shown.canRedo, undoCommandsState().canRedo);
+        }
+    }
+    doc().projectSetting.undoRedoPerSida = false;
 }
 
 TEST_F(StartupTest, AnOpenedPageShowsTheToolsOfItsType)
