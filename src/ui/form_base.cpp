@@ -248,7 +248,7 @@ private:
     static constexpr int kMaxTakeBacks = 3;
 
     bool hasSize() const { return m_dialog.width() > 1 && m_dialog.height() > 1; }
-    bool hasFrame() const { return m_dialog.frameGeometry() != m_dialog.geometry(); }
+    bool hasFrame() const { return frame_is_measured(m_dialog.frameGeometry(), m_dialog.geometry()); }
 
     void centre()
     {

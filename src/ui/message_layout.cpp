@@ -41,7 +41,7 @@ std::optional<QPoint> placeCentredOver(const QWidget& window, const QWidget* ove
         area = screen->availableGeometry();
     if (!area.isValid())
         return std::nullopt;
-    const QSize size = window.frameGeometry().size();
+    const QSize size = placing_size(window.frameGeometry(), window.geometry());
     const QPoint centred = area.center() - QPoint(size.width() / 2, size.height() / 2);
     // Over a window that stands low or to the side, the centred place may run off the screen
     // and hide the dialog's buttons.
@@ -51,6 +51,16 @@ std::optional<QPoint> placeCentredOver(const QWidget& window, const QWidget* ove
     if (!screen)
         return centred;
     return place_within(QRect(centred, size), screen->availableGeometry());
+}
+
+bool frame_is_measured(const QRect& frame, const QRect& client)
+{
+    return frame != client && frame.contains(client);
+}
+
+QSize placing_size(const QRect& frame, const QRect& client)
+{
+    return frame.size().expandedTo(client.size());
 }
 
 QPoint place_within(const QRect& frame, const QRect& area)

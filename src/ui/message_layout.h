@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <optional>
 
 class QTextEdit;
@@ -26,6 +27,13 @@ int fitMessageTextHeight(QTextEdit& box);
 // The place (frame's top left) nearest to `frame`'s that keeps the frame wholly inside `area`; a
 // frame larger than the area keeps its top left corner (title bar) in it.
 QPoint place_within(const QRect& frame, const QRect& area);
+
+// Whether the window manager has measured the window's frame: it stands around the client area.
+// A window just made may report a frame equal to its client, or a stale 1 x 1 frame beside it.
+bool frame_is_measured(const QRect& frame, const QRect& client);
+// The size to place a window by: its frame's, but never smaller than its client area, so that a
+// frame not measured yet cannot make a window be centred or kept on the screen by a wrong size.
+QSize placing_size(const QRect& frame, const QRect& client);
 
 // The place (frame's top left) that centres the window on `over` (on the screen while `over` is
 // not shown), kept wholly on the free area of the screen it lands on; null when there is neither.

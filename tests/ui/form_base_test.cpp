@@ -195,6 +195,30 @@ TEST(DialogPlacement, KeepsTheWholeFrameOnTheFreeArea)
         EXPECT_EQ(place_within(c.frame, area), c.expected) << c.name;
 }
 
+// A window just made may report its frame as its client area, or as a stale 1 x 1 rectangle at
+// the click point: it is placed by its client size then, and watched until a frame stands
+// around it, so that it never opens half under the screen's edge.
+TEST(DialogPlacement, CentresByAFrameOnlyOnceItStandsAroundTheWindow)
+{
+    const QRect client(300, 330, 400, 500);
+    struct Case {
+        const char* name;
+        QRect frame;
+        bool measured;
+        QSize size;
+    };
+    const Case cases[] = {
+        { "framed", { 295, 300, 410, 535 }, true, { 410, 535 } },
+        { "frame equal to the client", client, false, { 400, 500 } },
+        { "stale 1 x 1 frame", { 900, 950, 1, 1 }, false, { 400, 500 } },
+        { "frame beside the client", { 0, 0, 410, 535 }, false, { 410, 535 } },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(frame_is_measured(c.frame, client), c.measured) << c.name;
+        EXPECT_EQ(placing_size(c.frame, client), c.size) << c.name;
+    }
+}
+
 // Centred over a window that stands low on the screen, a tall dialog would hide its buttons
 // under the screen's edge: it opens wholly on the screen instead.
 TEST(ShowDialogCentred, KeepsTheDialogOnTheScreenOverAWindowStandingLow)
