@@ -41,6 +41,9 @@ QString withDecimalSeparatorOf(
 NumberEdit::NumberEdit(QWidget* parent)
     : QDoubleSpinBox(parent)
 {
+    // A number typed outside the range becomes the nearest bound, never silently the value the
+    // field held before the user typed.
+    setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 }
 
 void NumberEdit::setShownDecimals(int digits)

@@ -76,6 +76,29 @@ TEST(NumberEdit, OnlyATypedTextChangesTheValue)
     }
 }
 
+// A number typed past a bound is taken as that bound when the field is left, not dropped for
+// the value the field held before.
+TEST(NumberEdit, AValueTypedOutsideTheRangeBecomesTheNearestBound)
+{
+    struct Case {
+        const char* typed;
+        double value;
+    };
+    // A number past the top bound cannot be typed at all: its last digit is refused.
+    const Case cases[] = { { "10", 20 }, { "5", 20 }, { "30", 30 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        NumberEdit edit;
+        edit.setDecimals(1);
+        edit.setRange(20, 500);
+        edit.setValue(100);
+        edit.selectAll();
+        QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
+        QTest::keyClick(&edit, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(edit.value(), c.value);
+    }
+}
+
 // The range and the step stay what the caller gave, whatever is shown.
 TEST(NumberEdit, TheShownDecimalsLeaveRangeAndStepAlone)
 {
