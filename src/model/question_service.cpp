@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QLocale>
+#include <QScopeGuard>
 #include <utility>
 
 namespace
@@ -27,6 +28,10 @@ QString millimetres(qint32 value)
 
 void TeMessage::visashowmodal()
 {
+    // Asking from here on: the pending events run before the window is up, and a progress
+    // window's show timer among them must see the question and wait.
+    const bool askingBefore = std::exchange(m_asking, true);
+    const auto restore = qScopeGuard([&] { m_asking = askingBefore; });
     processPendingEvents();
     if (printBatchMode) {
         saveErrorPage();
@@ -85,7 +90,7 @@ QuestionWindowContent TeMessage::FormShow()
 
 bool TeMessage::isShowing() const
 {
-    return m_window && m_window->isShowing();
+    return m_asking || (m_window && m_window->isShowing());
 }
 
 QuestionWindowView* TeMessage::installWindow(QuestionWindowView* window)

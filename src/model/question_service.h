@@ -51,7 +51,7 @@ public:
     // Fills the inserts of questionNr and gives what the window shows of it.
     QuestionWindowContent FormShow();
 
-    // True while the window is up.
+    // True while a question is being asked (the window is up or about to be).
     bool isShowing() const;
 
     // Installs the window that asks the questions (nullptr: none); returns the one before.
@@ -62,6 +62,7 @@ private:
     void setInsertsOfWindow();
 
     QuestionWindowView* m_window = nullptr;
+    bool m_asking = false;
 };
 
 // The program's one question service.

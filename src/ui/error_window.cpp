@@ -63,9 +63,11 @@ void ErrorWindow::visa(qint32, const QString& title, const QString& body, bool i
 
     if (isShowing())
         return;
+    // Up from here: placing the window lets pending events run, and a progress window's show
+    // timer among them must see the message and wait.
+    m_showing = true;
     centreOnMainWindow(*this);
     FormShow();
-    m_showing = true;
     ModalRunner::exec(*this);
     m_showing = false;
 }

@@ -2,6 +2,7 @@
 // seen on the window the ui installs.
 #include "model/error_service.h"
 #include "model/language_texts.h"
+#include "model/question_service.h"
 #include "model/program_settings.h"
 #include "platform/pending_events.h"
 #include "support/counting_command_lock.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
@@ -150,23 +152,41 @@ TEST_F(ProgressWindowTest, ShowsAboveTheMiddleOfTheMainWindow)
     setMainWindowWidget(before);
 }
 
+// The show delay is already due when the message comes: the events that run while the message
+// window is placed must not show the progress window before the message is up.
 TEST_F(ProgressWindowTest, WaitsWhileAMessageIsUp)
 {
-    w().utskriftTyp = 8;
-    w().visaForm();
-    bool shownDuringMessage = true;
-    {
-        ScopedModalHandler handler([&](QDialog&) {
-            w().showProgressTimer();
-            shownDuringMessage = !window().isHidden();
-            EXPECT_TRUE(w().isTimerRunning());
-            return 2;
-        });
-        errorMsg().visa(75);
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        { "error", [] { errorMsg().visa(75); } },
+        { "question", [] {
+             eMessage().questionNr = 40;
+             eMessage().visashowmodal();
+         } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w().utskriftTyp = 8;
+        w().visaForm();
+        QTest::qSleep(w().timerInterval() + 50);
+        bool shownDuringMessage = true;
+        {
+            ScopedModalHandler handler([&](QDialog&) {
+                w().showProgressTimer();
+                shownDuringMessage = !window().isHidden();
+                EXPECT_TRUE(w().isTimerRunning());
+                return 2;
+            });
+            c.ask();
+        }
+        EXPECT_FALSE(shownDuringMessage);
+        w().showProgressTimer();
+        EXPECT_FALSE(window().isHidden());
+        w().taBortForm();
     }
-    EXPECT_FALSE(shownDuringMessage);
-    w().showProgressTimer();
-    EXPECT_FALSE(window().isHidden());
 }
 
 TEST_F(ProgressWindowTest, PausesAroundAQuestion)
