@@ -30,6 +30,7 @@
 #include "model/store_rows.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
+#include "platform/fonts.h"
 #include "platform/instance_lock.h"
 #include "render/drawing_surface.h"
 #include "render/output_modes.h"
@@ -234,10 +235,14 @@ protected:
             return f.result();
         });
         expect<TprojectSettings>([this, library](TprojectSettings& f) {
-            // The project font where the machine has it; else one it has.
+            // The project font where the machine has it, else the family the program stands in
+            // for it, else one the set-up installs; never the machine's first family, which may be
+            // a symbol font without a space (the PDF's texts would run together).
             QLineEdit* font = f.lineEdit(QStringLiteral("fontEdit"));
-            if (!QFontDatabase::families().contains(font->text()))
-                font->setText(QFontDatabase::families().value(0));
+            if (!QFontDatabase::families().contains(font->text())) {
+                const QString standIn = installedFontFamily(font->text());
+                font->setText(standIn.isEmpty() ? QStringLiteral("DejaVu Sans") : standIn);
+            }
             expectFile(library);
             f.symbol_change(1);
             for (const int type : kHeaderTypes) {
