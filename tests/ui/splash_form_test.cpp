@@ -50,6 +50,10 @@ TEST(SplashForm, ShowsTheNameAndVersionAndCountsItsSteps)
     EXPECT_EQ(splash.pgTag(), 7);
     EXPECT_EQ(splash.pg->value(), 7);
     EXPECT_TRUE(splash.synPanel->isHidden());
+    // Texts without a font of their own are in the program's font, not the system's first family.
+    for (const QLabel* l : { splash.T1, splash.verString, splash.l1 })
+        EXPECT_EQ(l->font().family().toStdString(), QApplication::font().family().toStdString())
+            << l->objectName().toStdString();
 }
 
 // Counts the paints of one widget and the value its gauge showed at the last.

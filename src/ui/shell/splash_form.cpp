@@ -121,7 +121,9 @@ QLabel* label(QWidget* parent, const QString& name, const QRect& r, Qt::Alignmen
 
 QFont pixelFont(const QString& family, int pixels, bool bold)
 {
-    QFont f(family);
+    // No family: the program's own font. A font of an empty family name would be any family
+    // the system lists first, on some machines a mathematical symbol font.
+    QFont f = family.isEmpty() ? QFont() : QFont(family);
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
