@@ -76,15 +76,15 @@ TEST(NumberEdit, OnlyATypedTextChangesTheValue)
     }
 }
 
-// A number typed past a bound is taken as that bound when the field is left, not dropped for
-// the value the field held before.
+// A number typed below the range is taken as the lowest bound when the field is left, not
+// dropped for the value the field held before. One past the top bound cannot be typed at all: its
+// last digit is refused.
 TEST(NumberEdit, AValueTypedOutsideTheRangeBecomesTheNearestBound)
 {
     struct Case {
         const char* typed;
         double value;
     };
-    // A number past the top bound cannot be typed at all: its last digit is refused.
     const Case cases[] = { { "10", 20 }, { "5", 20 }, { "30", 30 } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
