@@ -407,7 +407,7 @@ bool FileReplacement::finish()
     return true;
 }
 
-bool FileReplacement::commit()
+bool FileReplacement::commit(FolderFlushBatch* batch)
 {
     // Nothing is renamed that was not written and flushed whole.
     if (m_error != 0 || m_temporary.isEmpty() || m_fd >= 0)
@@ -416,34 +416,22 @@ bool FileReplacement::commit()
         return fail(errno);
     m_temporary.clear();
     // The rename is done; a folder that cannot be flushed does not undo it.
-    FolderFlushBatch* const batch = FolderFlushBatch::current();
     if (!batch || !batch->hold(m_folder))
         ::fsync(m_folder);
     return true;
 }
 
-namespace
-{
-
-thread_local FolderFlushBatch* currentFolderFlushBatch = nullptr;
-
-} // namespace
-
-FolderFlushBatch::FolderFlushBatch()
-    : m_outer(currentFolderFlushBatch)
-{
-    currentFolderFlushBatch = this;
-}
-
 FolderFlushBatch::~FolderFlushBatch()
 {
     flush();
-    currentFolderFlushBatch = m_outer;
 }
 
-FolderFlushBatch* FolderFlushBatch::current()
+bool FolderFlushBatch::writeFile(const QString& path, const QByteArray& bytes, int* error)
 {
-    return currentFolderFlushBatch;
+    FileReplacement file(path);
+    if (file.write(bytes) && file.commit(this))
+        return true;
+    return failWith(error, file.error());
 }
 
 bool FolderFlushBatch::hold(int folder)

@@ -25,6 +25,8 @@ struct FileFailure {
     int code = 0;
 };
 
+class FolderFlushBatch;
+
 // A file being replaced: the new content goes to a temporary file beside it, flushed to disk,
 // and takes the file's name only at commit(). Until then the file keeps what it held; a write
 // that is not committed leaves nothing behind. A new file gets the mode the user's umask
@@ -50,9 +52,9 @@ public:
     bool append(const char* data, qsizetype size, const std::function<void()>& betweenPieces = {});
     bool finish();
     // Renames the written file over the target (a link there is replaced, not followed) and
-    // flushes the folder, so that the new name survives a power cut; inside a FolderFlushBatch
-    // the batch flushes the folder later.
-    bool commit();
+    // flushes the folder, so that the new name survives a power cut; given a batch, the batch
+    // flushes the folder later.
+    bool commit(FolderFlushBatch* batch = nullptr);
     // The system's error number of the step that failed; 0 while nothing failed.
     int error() const { return m_error; }
     const QString& path() const { return m_path; }
@@ -74,29 +76,29 @@ private:
 // `error` (when given) gets the system's error number. `betweenPieces` as FileReplacement::write.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, int* error = nullptr,
     const std::function<void()>& betweenPieces = {});
-// While one lives on a thread, the replacements committed on that thread leave the flush of
-// their folder to it: each file is on disk whole before it takes its name, and the names reach
-// the disk when the batch ends (or when it holds kMaxFolders folders and takes another). A job
-// that writes many files into a few folders then waits for the disk once per file, not twice.
-// After a power cut before the batch's end, a name may still show the file it replaced, whole.
-// Batches nest: the innermost takes the folders.
+// The files a job writes through it leave the flush of their folder to it: each file is on disk
+// whole before it takes its name, and the names reach the disk when the batch ends (or when it
+// holds kMaxFolders folders and takes another). A job that writes many files into a few folders
+// then waits for the disk once per file, not twice. After a power cut before the batch's end, a
+// name may still show the file it replaced, whole. Only the files written through the batch are
+// held: every other save made meanwhile flushes its folder at once.
 class FolderFlushBatch
 {
 public:
     static constexpr int kMaxFolders = 32;
-    FolderFlushBatch();
+    FolderFlushBatch() = default;
     ~FolderFlushBatch();
     FolderFlushBatch(const FolderFlushBatch&) = delete;
     FolderFlushBatch& operator=(const FolderFlushBatch&) = delete;
     // Takes the folder of descriptor `folder` to flush at the end, once however many files went
     // into it; false when it cannot be held (the caller then flushes it itself).
     bool hold(int folder);
+    // Writes `bytes` over `path` as writeFileAtomically does, the folder's flush left to the batch.
+    bool writeFile(const QString& path, const QByteArray& bytes, int* error = nullptr);
     // Flushes the folders held so far and lets them go.
     void flush();
     // The folders held now.
     int heldFolders() const { return int(m_folders.size()); }
-    // The batch of this thread, or nullptr.
-    static FolderFlushBatch* current();
 
 private:
     struct Held {
@@ -105,7 +107,6 @@ private:
         int fd;
     };
     std::vector<Held> m_folders;
-    FolderFlushBatch* m_outer;
 };
 
 // Whether writeFileAtomically could replace `path` now: a file there (not a link) is writable

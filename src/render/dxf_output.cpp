@@ -38,10 +38,10 @@ void DxfOutput::text(int x, int y, int height, int justification, int rotation, 
     m_writer.mtext(x, y, h, justification, rotation, text);
 }
 
-bool DxfOutput::save(const QString& path) const
+bool DxfOutput::save(const QString& path, FolderFlushBatch* batch) const
 {
     int error = 0;
-    if (writeFileAtomically(path, m_writer.bytes(), &error))
+    if (batch ? batch->writeFile(path, m_writer.bytes(), &error) : writeFileAtomically(path, m_writer.bytes(), &error))
         return true;
     if (show_refused_link(path, error))
         return false;
@@ -51,7 +51,7 @@ bool DxfOutput::save(const QString& path) const
     return false;
 }
 
-bool dxf_write_open_page(const QString& path)
+bool dxf_write_open_page(const QString& path, FolderFlushBatch* batch)
 {
     const pageSetting_Memory& ps = doc().pageSetting;
     const bool layoutPage = ps.nuSidaTyp == sidaTyp_layout;
@@ -69,5 +69,5 @@ bool dxf_write_open_page(const QString& path)
     // A page whose drawing was cancelled leaves the file it would replace as it was.
     if (utskriftProgress().jobCancelled())
         return false;
-    return out.save(path);
+    return out.save(path, batch);
 }

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class FolderFlushBatch;
+
 class DxfOutput : public DeviceOutput
 {
 public:
@@ -28,9 +30,9 @@ public:
     void text(int x, int y, int height, int justification, int rotation, int typ, const QString& text);
 
     const DxfWriter& writer() const { return m_writer; }
-    // Writes the file; when it cannot be written, shows error 700 with the file name and the
-    // program folder and returns false.
-    bool save(const QString& path) const;
+    // Writes the file (given a batch, through it); when it cannot be written, shows error 700
+    // with the file name and the program folder and returns false.
+    bool save(const QString& path, FolderFlushBatch* batch = nullptr) const;
 
 private:
     DxfWriter m_writer;
@@ -39,5 +41,6 @@ private:
 };
 
 // Redraws the open page into a DXF file at `path`, as the printer draws it (a layout page at its
-// layout scale); false, after error 700, when the file cannot be written.
-bool dxf_write_open_page(const QString& path);
+// layout scale); false, after error 700, when the file cannot be written. Given a batch, the
+// file is written through it.
+bool dxf_write_open_page(const QString& path, FolderFlushBatch* batch = nullptr);

@@ -419,47 +419,44 @@ TEST(Files, AReplacementCommitsIntoTheFolderItOpened)
     EXPECT_EQ(readAll(folder + ".moved/P1.qlp21"), QByteArray("rows"));
 }
 
-// Files written in a batch are whole under their names at once; their folders are held, each
-// once, for the flush at the batch's end, in groups when there are many; an inner batch takes
-// them from the outer one while it lives; outside a batch nothing is held.
+// Files written through a batch are whole under their names at once; their folders are held,
+// each once, for the flush at the batch's end, in groups when there are many. A file saved in
+// another way meanwhile (an autosave during an export) flushes its folder itself.
 TEST(Files, AFolderFlushBatchHoldsEachFolderOnceUntilItEnds)
 {
     QTemporaryDir dir;
     const QString one = dir.filePath("one");
     const QString two = dir.filePath("two");
-    ASSERT_TRUE(QDir().mkpath(one));
-    ASSERT_TRUE(QDir().mkpath(two));
-    EXPECT_EQ(FolderFlushBatch::current(), nullptr);
+    const QString other = dir.filePath("other");
+    for (const QString& folder : { one, two, other })
+        ASSERT_TRUE(QDir().mkpath(folder));
     {
         FolderFlushBatch batch;
-        EXPECT_EQ(FolderFlushBatch::current(), &batch);
         for (int i = 0; i < 3; ++i) {
             for (const QString& folder : { one, two }) {
                 const QString path = folder + QStringLiteral("/page%1.DXF").arg(i);
-                ASSERT_TRUE(writeFileAtomically(path, "0\nEOF\n"));
+                ASSERT_TRUE(batch.writeFile(path, "0\nEOF\n"));
                 EXPECT_EQ(readAll(path), QByteArray("0\nEOF\n"));
             }
         }
         EXPECT_EQ(batch.heldFolders(), 2);
-        {
-            FolderFlushBatch inner;
-            ASSERT_TRUE(writeFileAtomically(one + "/inner.DXF", "inner"));
-            EXPECT_EQ(inner.heldFolders(), 1);
-            EXPECT_EQ(batch.heldFolders(), 2);
-        }
-        EXPECT_EQ(FolderFlushBatch::current(), &batch);
+        ASSERT_TRUE(writeFileAtomically(other + "/project.qlp", "saved"));
+        EXPECT_EQ(batch.heldFolders(), 2);
         batch.flush();
         EXPECT_EQ(batch.heldFolders(), 0);
         for (int i = 0; i <= FolderFlushBatch::kMaxFolders; ++i) {
             const QString folder = dir.filePath(QStringLiteral("many%1").arg(i));
             ASSERT_TRUE(QDir().mkpath(folder));
-            ASSERT_TRUE(writeFileAtomically(folder + "/page.DXF", "page"));
+            ASSERT_TRUE(batch.writeFile(folder + "/page.DXF", "page"));
         }
         EXPECT_EQ(batch.heldFolders(), 1);
+        int error = 0;
+        EXPECT_FALSE(batch.writeFile(dir.filePath("missing/page.DXF"), "page", &error));
+        EXPECT_EQ(error, ENOENT);
     }
-    EXPECT_EQ(FolderFlushBatch::current(), nullptr);
-    EXPECT_EQ(QDir(one).entryList(QDir::Files).size(), 4);
+    EXPECT_EQ(QDir(one).entryList(QDir::Files).size(), 3);
     EXPECT_EQ(QDir(two).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(readAll(other + "/project.qlp"), QByteArray("saved"));
 }
 
 TEST(Cp1252, MapsTheHighRangeBothWays)

@@ -139,6 +139,10 @@ private:
     std::unique_ptr<PrinterOutput> m_printer;
     std::unique_ptr<PdfDocument> m_pdfDocument;
     std::unique_ptr<PdfOutput> m_pdf;
+    // A DXF run's page files each reach the disk whole before they take their names; their
+    // folders are flushed once at the run's end, not once per page, which waits for the disk
+    // again.
+    FolderFlushBatch m_dxfFolders;
 };
 
 int PrintRun::run()
@@ -157,11 +161,6 @@ int PrintRun::run()
     progress.setMaximum(ProgressBar::progress4, 1);
     renderState().printRotation = 0;
 
-    // A DXF run's files each reach the disk whole before they take their names; their folders
-    // are flushed once at the run's end, not once per page, which waits for the disk again.
-    std::optional<FolderFlushBatch> folderFlushes;
-    if (m_options.jobType == printJob_dxf)
-        folderFlushes.emplace();
     printBatchMode = true;
     batchError = false;
     for (m_pass = kCountingPass; m_pass <= kOutputPass && !m_stopped; ++m_pass) {
@@ -278,6 +277,10 @@ void PrintRun::endJob()
             utskriftProgress().progress4_stepIt(1);
         }
     }
+    // Waiting for the disk takes a noticeable moment: it is done now, while the window still
+    // shows the job, and not after it is gone, when the program would stand still with nothing
+    // in sight.
+    m_dxfFolders.flush();
 }
 
 void PrintRun::openPage(const PageReference& page)
@@ -395,7 +398,7 @@ void PrintRun::outputPage(const PrintRunStep& step)
     case printJob_dxf:
         // A file that cannot be written (its error is shown) or a cancel inside the page stops
         // the run: the next pages would fail the same way.
-        if (!dxf_export_page(m_options.dxfFolder, page, m_options.dxfFolderTree)) {
+        if (!dxf_export_page(m_options.dxfFolder, page, m_options.dxfFolderTree, &m_dxfFolders)) {
             m_cancelled = progress.isCancelled();
             m_stopped = true;
             return;
@@ -648,9 +651,9 @@ QString dxf_page_file_name(const QString& folder, const PageReference& page, boo
     return dxf_page_folder(folder, page.ref_nuSida) + name + QStringLiteral(".DXF");
 }
 
-bool dxf_export_page(const QString& folder, const PageReference& page, bool folderTree)
+bool dxf_export_page(const QString& folder, const PageReference& page, bool folderTree, FolderFlushBatch* batch)
 {
-    return dxf_write_open_page(dxf_page_file_name(folder, page, folderTree));
+    return dxf_write_open_page(dxf_page_file_name(folder, page, folderTree), batch);
 }
 
 QString print_page_file_title(const PageReference& page)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class FolderFlushBatch;
 class QPrinter;
 
 inline constexpr int printJob_printer = 1;
@@ -87,5 +88,7 @@ QString dxf_page_folder(const QString& folder, int pageRow);
 // sheet numbers) + ".DXF".
 QString dxf_page_file_name(const QString& folder, const PageReference& page, bool folderTree = false);
 
-// Exports the open page into its DXF file; false (error 700 shown) when it cannot be written.
-bool dxf_export_page(const QString& folder, const PageReference& page, bool folderTree = false);
+// Exports the open page into its DXF file (given a batch, written through it); false (error 700
+// shown) when it cannot be written.
+bool dxf_export_page(
+    const QString& folder, const PageReference& page, bool folderTree = false, FolderFlushBatch* batch = nullptr);
