@@ -277,9 +277,12 @@ void PrintRun::endJob()
             utskriftProgress().progress4_stepIt(1);
         }
     }
-    // Waiting for the disk takes a noticeable moment: it is done now, while the window still
-    // shows the job, and not after it is gone, when the program would stand still with nothing
-    // in sight.
+    // Freeing a large document (every object of every page) and waiting for the disk take a
+    // noticeable moment: they are done now, while the window still shows the job, and not after
+    // it is gone, when the program would stand still with nothing in sight.
+    redrawTargets().pdf = nullptr;
+    m_pdf.reset();
+    m_pdfDocument.reset();
     m_dxfFolders.flush();
 }
 
