@@ -20,6 +20,7 @@
 #include <QStaticText>
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace
@@ -300,43 +301,66 @@ namespace
 void drawCellAtOrigin(QPainter& painter, const QString& text, const QStaticText* layout);
 const QStaticText* layoutOf(const QFont& font, const QString& text);
 
+// The first and last inked columns of the line's cell drawn at the origin (with `layout` when
+// given, else with drawText), looked for in the cell's columns [from, from + columns) only: the
+// cell is drawn into a picture of those columns alone. {-1, -1} when they hold no ink.
+std::pair<int, int> inkedColumns(
+    const QFont& font, const QString& text, const QStaticText* layout, int from, int columns, int height)
+{
+    QImage image(columns, height, QImage::Format_Alpha8);
+    image.fill(0);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.translate(-from, 0);
+        drawCellAtOrigin(painter, text, layout);
+    }
+    const auto inked = [&image, height](int x) {
+        for (int y = 0; y < height; ++y)
+            if (image.constScanLine(y)[x] != 0)
+                return true;
+        return false;
+    };
+    int first = 0;
+    while (first < columns && !inked(first))
+        ++first;
+    if (first == columns)
+        return { -1, -1 };
+    int last = columns - 1;
+    while (!inked(last))
+        --last;
+    return { from + first, from + last };
+}
+
+// Columns drawn at each edge of a line's cell to find its ink: a line's ink starts and ends
+// within a few columns of its cell's edges, and a picture of the whole cell (at a printer's
+// resolution, megapixels for each line) costs a print of a large project most of its time
+// when its lines are first measured.
+constexpr int kEdgeColumns = 64;
+
 // The line's ink in `font`: its first and last inked columns of the cell drawn at the origin
-// (with `layout` when given, else with drawText), as width and start.
+// (with `layout` when given, else with drawText), as width and start. Drawn at the two edges of
+// the cell alone, and whole only when an edge holds no ink (a line that starts or ends with
+// spaces): the columns found are the same.
 Width measureInk(const QFont& font, const QString& text, const QStaticText* layout)
 {
     const QFontMetrics metrics(font);
     const int w = std::max(metrics.horizontalAdvance(text), 0);
     const int h = std::max(metrics.height(), 0);
-    int first = -1;
-    int last = -1;
+    std::pair<int, int> ink { -1, -1 };
     if (w > 0 && h > 0) {
-        QImage image(w, h, QImage::Format_Alpha8);
-        image.fill(0);
-        {
-            QPainter painter(&image);
-            painter.setFont(font);
-            painter.setPen(Qt::white);
-            drawCellAtOrigin(painter, text, layout);
+        if (w > 2 * kEdgeColumns) {
+            ink.first = inkedColumns(font, text, layout, 0, kEdgeColumns, h).first;
+            if (ink.first >= 0)
+                ink.second = inkedColumns(font, text, layout, w - kEdgeColumns, kEdgeColumns, h).second;
         }
-        // The ink's first and last columns, looked for from each side: a text's ink starts
-        // within a few columns of its cell's edges, so only those columns are read, not the
-        // whole picture (at a printer's resolution, megapixels for each text).
-        const auto inked = [&image, h](int x) {
-            for (int y = 0; y < h; ++y)
-                if (image.constScanLine(y)[x] != 0)
-                    return true;
-            return false;
-        };
-        for (int x = 0; x < w && first < 0; ++x)
-            if (inked(x))
-                first = x;
-        for (int x = w - 1; x >= first && first >= 0 && last < 0; --x)
-            if (inked(x))
-                last = x;
+        if (ink.first < 0 || ink.second < 0)
+            ink = inkedColumns(font, text, layout, 0, w, h);
     }
-    if (first < 0)
-        first = last = 0;
-    return { last - first + 1, first };
+    if (ink.first < 0)
+        ink = { 0, 0 };
+    return { ink.second - ink.first + 1, ink.first };
 }
 
 void rememberWidth(const WidthKey& key, Width width)

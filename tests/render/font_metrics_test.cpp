@@ -11,6 +11,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QtEndian>
 #include <QTemporaryDir>
@@ -157,6 +160,72 @@ TEST_F(FontMetricsTest, MeasuresTheInkOfALine)
     textout_lookup_font(35000, fontHeight, top);
     textout_getFont_width(fontHeight, QStringLiteral("MMM"), width, start);
     EXPECT_EQ(textout_get_textWidth(35000, QStringLiteral("MMM")), width * 1000);
+}
+
+// The ink of a line is found by drawing its cell's edges alone: its columns are those a picture
+// of the whole cell shows, for short and long lines, lines that start or end with spaces, ink
+// only in the middle of a wide cell, and at a screen's and a printer's cell heights.
+TEST_F(FontMetricsTest, TheInkFoundAtTheCellsEdgesIsTheInkOfTheWholeCell)
+{
+    setFontMetricFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/font_metrics"));
+    doc().projectSetting.font = kDefaultProjectFont;
+    ASSERT_TRUE(textout_create_font_table(false));
+    // The first and last inked columns of the whole cell drawn as the printer draws it.
+    const auto wholeCellInk = [](int cellHeight, const QString& text) -> std::pair<int, int> {
+        const QFont font = textFont(cellHeight);
+        const QFontMetrics metrics(font);
+        const int w = metrics.horizontalAdvance(text);
+        const int h = metrics.height();
+        if (w <= 0 || h <= 0)
+            return { 1, 0 };
+        QImage image(w, h, QImage::Format_Alpha8);
+        image.fill(0);
+        {
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            draw_text_cell(painter, 0, 0, 0, text);
+        }
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < w; ++x) {
+            for (int y = 0; y < h; ++y) {
+                if (image.constScanLine(y)[x] != 0) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        return first < 0 ? std::pair { 1, 0 } : std::pair { last - first + 1, first };
+    };
+    const QString texts[] = {
+        QStringLiteral("-K12"),
+        QStringLiteral("W"),
+        QStringLiteral("j"),
+        QStringLiteral("Main switch -Q1 / 400 V 3~ 50 Hz, motor protection and wiring"),
+        QStringLiteral("      -X1:14"),
+        QStringLiteral("-X1:14      "),
+        QStringLiteral("                    .                    "),
+        QStringLiteral("\u00c5rsta \u00e4ndring \u00f6ver -F3.2"),
+        QStringLiteral("fff///jjj"),
+        QStringLiteral("   "),
+    };
+    for (const int cellHeight : { 12, 30, 118, 240, 480 }) {
+        for (const QString& text : texts) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2").arg(text).arg(cellHeight).toStdString());
+            int width = -1;
+            int start = -1;
+            textout_getFont_width(cellHeight, text, width, start);
+            const auto [wholeWidth, wholeStart] = wholeCellInk(cellHeight, text);
+            EXPECT_EQ(width, wholeWidth);
+            EXPECT_EQ(start, wholeStart);
+        }
+    }
+    // The printer's lines measured here are not left in the cache for the tests after it.
+    textout_forget_measured_lines();
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+        + QStringLiteral("/fontMetrics/") + lineInkFileName(kDefaultProjectFont));
 }
 
 // The lines a print measured at a printer's cell heights are kept in the user's cache when the
