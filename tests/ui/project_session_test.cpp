@@ -843,7 +843,9 @@ TEST_F(ProjectSession, DialogsStartInTheFolderLastUsed)
     using enum DialogFolder;
     for (DialogFolder which : { Open, NewProject })
         remember_dialog_folder(which, QString());
-    EXPECT_TRUE(last_dialog_folder(Open).isEmpty()); // nothing open, nothing used
+    // Nothing open, nothing used: the user's home, not the folder the program started from.
+    for (DialogFolder which : { Open, NewProject })
+        EXPECT_EQ(last_dialog_folder(which), QDir::homePath());
 
     const QString folder = f.createProject(QStringLiteral("Pump"));
     ASSERT_FALSE(folder.isEmpty());

@@ -89,8 +89,7 @@ void project_new()
     if (!projekt_ask_save_changes(true) || !symbib_ask_save_changes(true))
         return;
     // Taken before the close: with nothing remembered the open project's parent folder.
-    if (const QString start = last_dialog_folder(DialogFolder::NewProject); !start.isEmpty())
-        form.bibliotek->setText(start);
+    form.bibliotek->setText(last_dialog_folder(DialogFolder::NewProject));
     close_document();
     clear_project_lists();
     form.newProj->clear();

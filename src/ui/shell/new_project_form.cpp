@@ -36,8 +36,7 @@ TnewProject::TnewProject(QWidget* parent)
     setObjectName(QStringLiteral("newProject"));
     setWindowFlag(Qt::Tool);
     bibliotekLabel = new QLabel(this);
-    const QString lastFolder = last_dialog_folder(DialogFolder::NewProject);
-    bibliotek = new QLineEdit(lastFolder.isEmpty() ? QDir::homePath() : lastFolder, this);
+    bibliotek = new QLineEdit(last_dialog_folder(DialogFolder::NewProject), this);
     bibliotek->setObjectName(QStringLiteral("bibliotek"));
     bibliotekBB = new QPushButton(QStringLiteral("..."), this);
     bibliotekBB->setObjectName(QStringLiteral("bibliotekBB"));

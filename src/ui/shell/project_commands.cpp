@@ -49,8 +49,9 @@ QString last_dialog_folder(DialogFolder which)
     const QString& last = lastDialogFolders[static_cast<int>(which)];
     if (!last.isEmpty())
         return last;
+    // Never the folder the program happened to be started from.
     if (doc().projectFolder.isEmpty() || doc().projectSetting.nuBibliotek.isEmpty())
-        return {};
+        return QDir::homePath();
     // nuBibliotek is the project's own folder; its parent holds the user's projects.
     return QFileInfo(QDir::cleanPath(doc().projectSetting.nuBibliotek)).absolutePath();
 }
@@ -67,8 +68,7 @@ void projekt_formOpen()
         file_dialog_filter(kLibraryFileFilter, libraryExtension) });
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (const QString start = last_dialog_folder(DialogFolder::Open); !start.isEmpty())
-        dialog.setDirectory(start);
+    dialog.setDirectory(last_dialog_folder(DialogFolder::Open));
     const QString path = run_file_dialog(dialog);
     if (path.isEmpty())
         return;

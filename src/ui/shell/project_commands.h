@@ -25,7 +25,7 @@ void save_projekt_as();
 QString save_as_file_name(const QString& chosen);
 
 // The folders the open and new-project dialogs start in: the one last used in that dialog
-// during this run, else the folder that holds the open project's folder, else empty.
+// during this run, else the folder that holds the open project's folder, else the user's home.
 enum class DialogFolder { Open, NewProject };
 QString last_dialog_folder(DialogFolder which);
 // An empty folder forgets the one remembered.

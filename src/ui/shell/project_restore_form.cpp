@@ -48,8 +48,7 @@ QString startFolder()
     // A restore makes a new project folder: never inside the open project's own folder.
     if (!doc().projectFolder.isEmpty() && !doc().projectSetting.nuBibliotek.isEmpty())
         return QFileInfo(QDir::cleanPath(doc().projectSetting.nuBibliotek)).absolutePath();
-    const QString last = last_dialog_folder(DialogFolder::Open);
-    return last.isEmpty() ? QDir::homePath() : last;
+    return last_dialog_folder(DialogFolder::Open);
 }
 
 // The folder the archive is chosen in: the open project's archive folder, where its archives
