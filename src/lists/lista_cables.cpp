@@ -104,9 +104,11 @@ CableType readCableType(qint32 bibID, qint32 row, qint32 length)
     f.t23 = lista_decimal_text(r.c11_x100, 100);
     f.t24 = c->valutaNamn;
     f.t25 = c->valutaText;
+    // In the library's default currency, which the prices are named in, as the parts lists do.
     const QString currency = QLatin1Char(' ') + c->defaultValutaNamn;
-    f.t26 = price_per_unit_text(r.c8_value, r.c10_x100, r.c11_x100, 1) + currency;
-    f.t27 = price_per_unit_text(r.c8_value, r.c10_x100, r.c11_x100, length / 10.0) + currency;
+    const double rate = valuta_get_rate(library, c->header.info_editable);
+    f.t26 = price_per_unit_text(r.c8_value, r.c10_x100, r.c11_x100, rate) + currency;
+    f.t27 = price_per_unit_text(r.c8_value, r.c10_x100, r.c11_x100, rate * length / 10.0) + currency;
     f.t28 = c->rowDateText;
     f.t33
         = lista_decimal_text(r.c14_x100, 100) + QLatin1Char(' ') + enhet_get_text(false, library, r.c15_unit);

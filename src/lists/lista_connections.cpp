@@ -500,9 +500,11 @@ void lista10_fill_wireSpec(qint32 wireSpec, type1000& r)
     r.t1043 = lista_decimal_text(row.c9_x100, 100);
     r.t1044 = w.valutaNamn;
     r.t1045 = w.valutaText;
+    // In the library's default currency, which the prices are named in, as the parts lists do.
     const QString currency = QLatin1Char(' ') + w.defaultValutaNamn;
-    r.t1046 = price_per_unit_text(row.c6_value, row.c8_x100, row.c9_x100, 1) + currency;
-    r.t1047 = price_per_unit_text(row.c6_value, row.c8_x100, row.c9_x100, s.wireLength / 10.0) + currency;
+    const double rate = valuta_get_rate(library, w.header.info_editable);
+    r.t1046 = price_per_unit_text(row.c6_value, row.c8_x100, row.c9_x100, rate) + currency;
+    r.t1047 = price_per_unit_text(row.c6_value, row.c8_x100, row.c9_x100, rate * s.wireLength / 10.0) + currency;
     r.t1048 = w.rowDateText;
     r.t1049 = enhet_get_text(false, library, row.c2_unit);
     r.t1050 = lista_decimal_text(row.c12_x100, 100) + QLatin1Char(' ')

@@ -424,11 +424,16 @@ TEST_F(ListaCablesTest, EveryFieldCodeShowsItsText)
 
 TEST_F(ListaCablesTest, ACableTypesCoresAreAllListedAndOnlyPlacedOnesHaveEnds)
 {
-    // A type of 3 cores with earth conductor and screen: five rows though only core 2 is placed.
+    // A type of 3 cores with earth conductor and screen: five rows though only core 2 is placed,
+    // each priced in the library's default currency.
     const qint32 mm2 = addUnit(1, QStringLiteral("mm2"), QStringLiteral("square millimetres"));
     symbibObjectExtras extras;
     extras.cableRows = { cableRow(4, 3, true, true, 150, mm2) };
-    const qint32 type = addTypeObject(1, 195, QStringLiteral("NYY"), 0, 0, 0, extras, true);
+    // 1,245.50 a metre in a currency 11.5 of which make one of the library's default currency.
+    extras.cableRows[0].c8_value = 1;
+    extras.cableRows[0].c10_x100 = 124550;
+    const qint32 nok = addCurrency(1, QStringLiteral("NOK"), 1150, 100);
+    const qint32 type = addTypeObject(1, 195, QStringLiteral("NYY"), 0, 0, nok, extras, true);
     const int page = cableListPage(cableTemplate(20, true, false));
     const int w1 = cable(QStringLiteral("W1"), { 2 });
     daraCable c = get_daraCable(w1);
@@ -447,6 +452,9 @@ TEST_F(ListaCablesTest, ACableTypesCoresAreAllListedAndOnlyPlacedOnesHaveEnds)
         EXPECT_EQ(r.t13, "1" + decimal + "5mm2");
         EXPECT_EQ(r.t29, 1);
         EXPECT_EQ(r.t30, doc().projectSetting.finnsEjJordpart);
+        // Priced in the default currency the prices are named in: a metre, and the cable's 2.5.
+        EXPECT_TRUE(r.t26.startsWith("108" + decimal + "30 ")) << r.t26.toStdString();
+        EXPECT_TRUE(r.t27.startsWith("270" + decimal + "76 ")) << r.t27.toStdString();
     }
     EXPECT_EQ(cores.join(QLatin1Char(' ')), QStringLiteral("1: 2:K1K2 3: 101: 102:"));
 }

@@ -406,7 +406,11 @@ TEST_F(ListaConnectionsTest, AWireSpecificationOnTheWayFillsTheWireColumns)
     symbibObjectExtras extras;
     extras.wireRows = { wireRow(8, 150, mm2) };
     extras.wireRows[0].c11_date = {}; // never priced: no date
-    const qint32 type = addTypeObject(1, 197, QStringLiteral("H07V-K"), 0, 0, 0, extras);
+    // 1,245.50 a metre in a currency 11.5 of which make one of the library's default currency.
+    extras.wireRows[0].c6_value = 1;
+    extras.wireRows[0].c8_x100 = 124550;
+    const qint32 nok = addCurrency(1, QStringLiteral("NOK"), 1150, 100);
+    const qint32 type = addTypeObject(1, 197, QStringLiteral("H07V-K"), 0, 0, nok, extras);
     pageWireSpec spec;
     spec.aktiv = true;
     spec.page_Ref = m_page;
@@ -436,6 +440,9 @@ TEST_F(ListaConnectionsTest, AWireSpecificationOnTheWayFillsTheWireColumns)
     EXPECT_EQ(lista10_cellText(1038, rows[0]), "1" + decimal + "5mm2");
     EXPECT_EQ(lista10_cellText(1039, rows[0]), QStringLiteral("grey"));
     EXPECT_EQ(lista10_cellText(1048, rows[0]), QString()); // an empty cell, not "00/00/0 00:00:00"
+    // Priced in the default currency the prices are named in: a metre, and the wire's 2.5 metres.
+    EXPECT_TRUE(rows[0].t1046.startsWith("108" + decimal + "30 ")) << rows[0].t1046.toStdString();
+    EXPECT_TRUE(rows[0].t1047.startsWith("270" + decimal + "76 ")) << rows[0].t1047.toStdString();
 }
 
 TEST_F(ListaConnectionsTest, TheFillerShowsARowsEndsWithReferencesToTheirPages)
