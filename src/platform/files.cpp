@@ -421,6 +421,21 @@ bool FileReplacement::commit(FolderFlushBatch* batch)
     return true;
 }
 
+namespace
+{
+
+// The whole replacement of writeFileAtomically; given a batch, the folder's flush is left to it.
+bool replaceWhole(const QString& path, const QByteArray& bytes, int* error,
+    const std::function<void()>& betweenPieces, FolderFlushBatch* batch)
+{
+    FileReplacement file(path);
+    if (file.write(bytes, betweenPieces) && file.commit(batch))
+        return true;
+    return failWith(error, file.error());
+}
+
+} // namespace
+
 FolderFlushBatch::~FolderFlushBatch()
 {
     flush();
@@ -428,10 +443,7 @@ FolderFlushBatch::~FolderFlushBatch()
 
 bool FolderFlushBatch::writeFile(const QString& path, const QByteArray& bytes, int* error)
 {
-    FileReplacement file(path);
-    if (file.write(bytes) && file.commit(this))
-        return true;
-    return failWith(error, file.error());
+    return replaceWhole(path, bytes, error, {}, this);
 }
 
 bool FolderFlushBatch::hold(int folder)
@@ -466,10 +478,7 @@ void FolderFlushBatch::flush()
 bool writeFileAtomically(
     const QString& path, const QByteArray& bytes, int* error, const std::function<void()>& betweenPieces)
 {
-    FileReplacement file(path);
-    if (file.write(bytes, betweenPieces) && file.commit())
-        return true;
-    return failWith(error, file.error());
+    return replaceWhole(path, bytes, error, betweenPieces, nullptr);
 }
 
 bool canReplaceFile(const QString& path, int* error)

@@ -11,7 +11,6 @@
 #include "ui/shell/project_commands.h"
 #include "ui/shell/ui_language.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
