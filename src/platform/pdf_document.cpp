@@ -11,7 +11,9 @@
 #include <QMap>
 #include <QThreadPool>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -141,6 +143,47 @@ QByteArray compressContent(const std::string& content)
     return compressed;
 }
 
+// A link's annotation: its rectangle (libharu's order, bottom below top), the destination it
+// goes to and the page it sits on.
+struct LinkAnnotation {
+    std::array<HPDF_REAL, 4> rect;
+    HPDF_Destination destination;
+    HPDF_Page page;
+};
+
+// The reference to an indirect object, as libharu writes one.
+char* writeReference(char* out, const void* object)
+{
+    const auto* header = static_cast<const HPDF_Obj_Header*>(object);
+    return out
+        + std::sprintf(out, "%u %u R", unsigned(header->obj_id & 0x00FFFFFF), unsigned(header->gen_no));
+}
+
+// Copies a text without its terminating zero to `out`; the end of what was copied.
+template <std::size_t N> char* put(char* out, const char (&text)[N])
+{
+    return std::copy(text, text + N - 1, out);
+}
+
+// The entries of a link's annotation, written into its otherwise empty dictionary as libharu
+// writes those of its own link annotation without a border.
+HPDF_STATUS writeLinkAnnotation(HPDF_Dict dict, HPDF_Stream stream)
+{
+    const auto* link = static_cast<const LinkAnnotation*>(dict->attr);
+    char text[256];
+    char* p = put(text, "/Rect [ ");
+    for (const HPDF_REAL value : link->rect) {
+        p = PdfContentStream::writeReal(p, value);
+        *p++ = ' ';
+    }
+    p = put(p, "]\012/Type /Annot\012/Subtype /Link\012/Dest ");
+    p = writeReference(p, link->destination);
+    p = put(p, "\012/P ");
+    p = writeReference(p, link->page);
+    p = put(p, "\012/Border [ 0 0 0 ]\012");
+    return HPDF_Stream_Write(stream, reinterpret_cast<const HPDF_BYTE*>(text), HPDF_UINT(p - text));
+}
+
 } // namespace
 
 struct PdfDocument::Impl {
@@ -155,6 +198,7 @@ struct PdfDocument::Impl {
     std::vector<HPDF_Image> images;
     std::vector<HPDF_Outline> outlines;
     QHash<QString, int> destinations;
+    std::deque<LinkAnnotation> links;
     PdfContentStream content; // of the current page
     // What compressing a page gives back: the compressed content, and the page's own buffer,
     // emptied, for a later page to be written into.
@@ -583,13 +627,27 @@ bool PdfDocument::addLink(
     HPDF_Destination destination = d->pageDestination(std::size_t(it.value()));
     if (!destination)
         return false;
-    const HPDF_Rect rect { static_cast<HPDF_REAL>(left), static_cast<HPDF_REAL>(bottom),
-        static_cast<HPDF_REAL>(right), static_cast<HPDF_REAL>(top) };
-    HPDF_Annotation link = HPDF_Page_CreateLinkAnnot(d->pages[pageIndex], rect, destination);
-    if (!link)
+    // The annotation is an empty dictionary whose entries are written from the link kept here:
+    // libharu's own link annotation is some thirty objects and over 2 KB, and the PDF of a large
+    // project holds tens of thousands of links.
+    HPDF_Page page = d->pages[std::size_t(pageIndex)];
+    auto* attr = static_cast<HPDF_PageAttr>(page->attr);
+    HPDF_Array annotations = static_cast<HPDF_Array>(HPDF_Dict_GetItem(page, "Annots", HPDF_OCLASS_ARRAY));
+    if (!annotations) {
+        annotations = HPDF_Array_New(page->mmgr);
+        if (!annotations || HPDF_Dict_Add(page, "Annots", annotations) != HPDF_OK)
+            return false;
+    }
+    HPDF_Dict annotation = HPDF_Dict_New(page->mmgr);
+    if (!annotation || HPDF_Xref_Add(attr->xref, annotation) != HPDF_OK)
         return false;
-    HPDF_LinkAnnot_SetBorderStyle(link, 0, 0, 0);
-    return true;
+    const auto low = static_cast<HPDF_REAL>(std::min(bottom, top));
+    const auto high = static_cast<HPDF_REAL>(std::max(bottom, top));
+    d->links.push_back(
+        { { static_cast<HPDF_REAL>(left), low, static_cast<HPDF_REAL>(right), high }, destination, page });
+    annotation->attr = &d->links.back();
+    annotation->write_fn = writeLinkAnnotation;
+    return HPDF_Array_Add(annotations, annotation) == HPDF_OK;
 }
 
 int PdfDocument::addOutline(const QString& title, int pageIndex, int parent)

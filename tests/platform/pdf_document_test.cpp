@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -138,6 +139,36 @@ TEST(PdfDocumentTest, LinksOutlinesAndNamesOfAPageShareItsDestination)
     ASSERT_FALSE(written.isEmpty());
     EXPECT_EQ(written.count("/Fit"), 2);
     EXPECT_EQ(written.count("/Subtype /Link"), 3);
+}
+
+// A link is an annotation of its page (listed in the page's /Annots, pointing back to it) that
+// leads to its target page's destination, has no border, and keeps its rectangle's bottom below
+// its top whichever way it was given.
+TEST(PdfDocumentTest, ALinkIsAnAnnotationOfItsPageLeadingToTheTargetPage)
+{
+    PdfDocument pdf;
+    ASSERT_EQ(pdf.addPage(842, 595), 0);
+    ASSERT_EQ(pdf.addPage(842, 595), 1);
+    pdf.addNamedDestination("S2", 1);
+    EXPECT_TRUE(pdf.addLink(0, 50.25, 705.5, 150, 690, "S2"));
+    const QString written = QString::fromLatin1(pdf.bytes());
+    const QRegularExpressionMatch link = QRegularExpression(
+        QStringLiteral(
+            R"((\d+) 0 obj\s*<<\s*/Rect \[ 50\.25 690 150 705\.5 \]\s*/Type /Annot\s*/Subtype /Link\s*)"
+            R"(/Dest (\d+) 0 R\s*/P (\d+) 0 R\s*/Border \[ 0 0 0 \]\s*>>)"))
+                                             .match(written);
+    ASSERT_TRUE(link.hasMatch()) << written.toStdString();
+    const QRegularExpressionMatch kids
+        = QRegularExpression(QStringLiteral(R"(/Kids \[ (\d+) 0 R (\d+) 0 R \])")).match(written);
+    ASSERT_TRUE(kids.hasMatch());
+    EXPECT_EQ(link.captured(3), kids.captured(1));
+    EXPECT_TRUE(written.contains(
+        QStringLiteral("%1 0 obj\n[ %2 0 R /Fit ]").arg(link.captured(2), kids.captured(2))));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"((?s)%1 0 obj\s*<<(?:(?!endobj).)*/Annots \[ %2 0 R \])")
+                                       .arg(link.captured(3), link.captured(1)))
+                    .match(written)
+                    .hasMatch());
+    EXPECT_FALSE(pdf.failed());
 }
 
 TEST(PdfDocumentTest, FailedSaveKeepsThePreviousFile)

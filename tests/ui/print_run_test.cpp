@@ -3,6 +3,7 @@
 // DXF files (checked with ezdxf), printing through QPrinter into Qt's PDF output, and the
 // stops that must leave the previous export in place.
 #include "analysis/circuit_page_analysis.h"
+#include "analysis/wire_number_index.h"
 #include "formats/library/symbib_pictures.h"
 #include "formats/library_objects_fixture.h"
 #include "layout/annotation_service_impl.h"
@@ -497,6 +498,29 @@ TEST_F(PrintRunTest, PrinterRunDrawsEveryPageThroughQPrinter)
         FAIL() << "pdftotext is not installed (tools/setup.sh installs it): text not checked";
     for (int n = 1; n <= kPages; ++n)
         EXPECT_TRUE(text.output.contains(QStringLiteral("Page text %1").arg(n))) << text.output.toStdString();
+}
+
+// Every page a run opens finds the wire numbers of the other pages in one index the run holds:
+// without it each page's wire name analysis walks the whole project's number column, and a run
+// over a large project's pages takes the square of its size.
+TEST_F(PrintRunTest, EveryPageOfARunFindsTheOtherPagesWireNumbersInOneIndex)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("printed.pdf"));
+    const std::pair<const char*, int> jobs[]
+        = { { "PDF", printJob_pdf }, { "DXF", printJob_dxf }, { "printer", printJob_printer } };
+    for (const auto& [name, job] : jobs) {
+        SCOPED_TRACE(name);
+        options.jobType = job;
+        options.printer = job == printJob_printer ? &printer : nullptr;
+        int withIndex = 0, withoutIndex = 0;
+        onOpen = [&](int) { ++(heldWireNumberIndex() ? withIndex : withoutIndex); };
+        EXPECT_EQ(print_projekt_pages(options, {}), kPages);
+        EXPECT_GE(withIndex, kPages);
+        EXPECT_EQ(withoutIndex, 0);
+        EXPECT_EQ(heldWireNumberIndex(), nullptr);
+    }
 }
 
 // A printer job goes by the project's name, a single page's job by the project and the page:

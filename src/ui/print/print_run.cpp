@@ -2,6 +2,7 @@
 // cancellation and the batch error stop, and the per-page output on the printer, PDF and DXF back ends.
 #include "ui/print/print_run.h"
 
+#include "analysis/wire_number_index.h"
 #include "formats/library/symbib_pictures.h"
 #include "lists/lista_generate.h"
 #include "model/designation_lookups.h"
@@ -160,6 +161,8 @@ int PrintRun::run()
     progress.setMaximum(ProgressBar::progress3, total);
     progress.setMaximum(ProgressBar::progress4, 1);
     renderState().printRotation = 0;
+    // Each page opened looks for its wire numbers on the other pages in one index.
+    const WireNumberIndexHeld wireNumbers;
 
     printBatchMode = true;
     batchError = false;
