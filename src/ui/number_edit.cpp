@@ -66,7 +66,9 @@ QString NumberEdit::textFromValue(double value) const
                                            : locale().toString(value, 'f', shown);
     if (!isGroupSeparatorShown())
         text.remove(locale().groupSeparator());
-    return text;
+    // The minus the program writes everywhere else and the keyboard types, also where the
+    // locale's own is another sign (Swedish writes U+2212).
+    return text.replace(locale().negativeSign(), QStringLiteral("-"));
 }
 
 double NumberEdit::valueFromText(const QString& text) const

@@ -36,12 +36,21 @@ TEST(NumberEdit, ShowsTheValueRoundedToItsDecimalsUnlessThatHidesIt)
         { 2.5, -1, "2.5000" }, // no decimals chosen: those the edit keeps
         { 2.5, 6, "2.5000" }, // never more than it keeps
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.value) + " with " + std::to_string(c.shown));
-        NumberEdit edit;
-        setUp(edit, c.value, c.shown);
-        EXPECT_EQ(edit.cleanText(), shown_decimals(QString::fromLatin1(c.text)));
-        EXPECT_DOUBLE_EQ(edit.value(), c.value);
+    // The desktop's locale, and Swedish, whose own minus sign is U+2212: the edit writes the
+    // minus the program writes everywhere else and the keyboard types.
+    for (const std::optional<QLocale>& desktop :
+        { std::optional<QLocale>(), std::optional(QLocale(QLocale::Swedish, QLocale::Sweden)) }) {
+        std::optional<ScopedDesktopLocale> locale;
+        if (desktop)
+            locale.emplace(*desktop);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QLocale().name().toStdString() + ": " + std::to_string(c.value) + " with "
+                + std::to_string(c.shown));
+            NumberEdit edit;
+            setUp(edit, c.value, c.shown);
+            EXPECT_EQ(edit.cleanText(), shown_decimals(QString::fromLatin1(c.text)));
+            EXPECT_DOUBLE_EQ(edit.value(), c.value);
+        }
     }
 }
 
