@@ -44,10 +44,14 @@ protected:
     }
     void TearDown() override
     {
-        object_at_point_test() = [](int, int, int) { return 0; };
+        // The program's own test comes back: a later test (of any suite) finds the objects at
+        // a point as the program does.
+        object_at_point_test() = m_objectAtPoint;
         undoList().clear();
         EditorPageTest::TearDown();
     }
+    // The program's test, as it was before the fixture put in its own.
+    const ObjectAtPointTest m_objectAtPoint = object_at_point_test();
     // A click of a tool at world point (x, y).
     static void clickAtPoint(int x, int y)
     {
