@@ -14,6 +14,7 @@
 #include "model/ui_text_variables.h"
 #include "render/page_view_services.h"
 #include "ui/main_window_widget.h"
+#include "ui/projectsetup/translation_languages.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/main_window_texts.h"
 #include "ui/shell/page_tools.h"
@@ -388,6 +389,9 @@ bool apply_ui_language(int languageColumn, bool atStartup, const std::function<v
         form->adjust_button_sizes();
     // The status bar's own texts (the grid on or off) follow at once, not at its next update.
     if (!atStartup) {
+        // The translation-language lists of the dialogs made before name "not defined" in the
+        // new language (at the start they are filled once the table of languages is read).
+        translation_send_memCodes_to_comboBoxes();
         const PageToolsInput shown = currentPageToolsInput();
         update_statusBar(shown.circuit || shown.layout || shown.libraryObject);
     }
