@@ -27,8 +27,10 @@ ErrorWindow::ErrorWindow(QWidget* parent)
     setObjectName(QStringLiteral("errorMsg"));
     setModal(true);
     fraga1 = new QLabel(this);
+    fraga1->setObjectName(QStringLiteral("fraga1"));
     fraga1->setGeometry(16, kMessageTextTop, 34, 34);
     fraga2 = new QLabel(this);
+    fraga2->setObjectName(QStringLiteral("fraga2"));
     fraga2->setGeometry(16, kMessageTextTop, 32, 32);
     fraga1->hide();
     fraga2->hide();
@@ -38,6 +40,7 @@ ErrorWindow::ErrorWindow(QWidget* parent)
         fraga2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     });
     errorText = new QTextEdit(this);
+    errorText->setObjectName(QStringLiteral("errorText"));
     makeMessageTextBox(*errorText);
     errorText->setGeometry(kMessageTextLeft, kMessageTextTop, kMessageTextWidth, 40);
     ok1 = new QPushButton(this);

@@ -56,6 +56,13 @@ void FormBase::applyButtonTexts()
     m_help->setText(lang_get_text(1102, language));
 }
 
+void FormBase::setButtonNames(const QString& ok, const QString& cancel, const QString& help)
+{
+    m_ok->setObjectName(ok);
+    m_cancel->setObjectName(cancel);
+    m_help->setObjectName(help);
+}
+
 QHBoxLayout* FormBase::buttonRow()
 {
     if (!m_row) {

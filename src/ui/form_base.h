@@ -32,6 +32,9 @@ public:
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
     QPushButton* helpButton() const { return m_help; }
+    // Gives the OK, Cancel and Help buttons the object names the form knows them by ("ok", "av",
+    // "hlp"); they are "ok", "cancel" and "help" until then.
+    void setButtonNames(const QString& ok, const QString& cancel, const QString& help);
 
     // The texts of the form's own controls by number, which follow the interface language;
     // made on first use, under the form's class name.

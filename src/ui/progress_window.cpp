@@ -65,8 +65,10 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     for (int i = 0; i < 6; ++i) {
         const int top = kRowTop + i * kRowStep;
         labels[i] = new QLabel(this);
+        labels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         labels[i]->setGeometry(kLabelLeft, top, kLabelWidth, kBarHeight);
         bilder[i] = new QLabel(this);
+        bilder[i]->setObjectName(QStringLiteral("bild%1").arg(i + 1));
         bilder[i]->setGeometry(kLabelLeft - 20, top + 1, 16, 16);
         bilder[i]->hide();
         // The tick comes from the icon theme, read when a stage's tick first shows.
@@ -74,6 +76,7 @@ ProgressWindow::ProgressWindow(QWidget* parent)
             bild->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(16, 16));
         });
         QProgressBar* bar = new QProgressBar(this);
+        bar->setObjectName(i == 0 ? QStringLiteral("prep1") : QStringLiteral("progress%1").arg(i));
         bar->setTextVisible(false);
         bar->setGeometry(kBarLeft, top, kBarWidth, kBarHeight);
         (i == 0 ? prep1 : progress[i - 1]) = bar;

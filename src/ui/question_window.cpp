@@ -18,11 +18,13 @@ QuestionWindow::QuestionWindow(QWidget* parent)
     setObjectName(QStringLiteral("eMessage"));
     setModal(true);
     fraga1 = new QLabel(this);
+    fraga1->setObjectName(QStringLiteral("fraga1"));
     // The standard icon comes from the icon theme, read when a question first shows.
     on_first_show(*this,
         [this] { fraga1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32)); });
     fraga1->setGeometry(16, kMessageTextTop, 32, 32);
     memo = new QTextEdit(this);
+    memo->setObjectName(QStringLiteral("memo"));
     makeMessageTextBox(*memo);
     memo->setGeometry(kMessageTextLeft, kMessageTextTop, kMessageTextWidth, 40);
     QPushButton** buttons[] = { &mb1, &mb2, &mb3 };

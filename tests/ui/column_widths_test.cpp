@@ -46,7 +46,8 @@ public:
 
 TEST(ColumnWidths, HeadingsStayWholeWhenTheyChange)
 {
-    const QStringList english { QStringLiteral("Row"), QStringLiteral("Order number"), QStringLiteral("Size") };
+    const QStringList english { QStringLiteral("Row"), QStringLiteral("Order number"),
+        QStringLiteral("Size") };
     const QStringList swedish { QStringLiteral("Rad"), QStringLiteral("Beställningsnummer"),
         QStringLiteral("Ledararea och ledarantal") };
 

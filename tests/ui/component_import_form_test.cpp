@@ -13,8 +13,8 @@
 #include "ui/modal_runner.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>

@@ -425,12 +425,13 @@ TEST_F(ExampleEdits, CommandsThatOpenAPageForTheUserShowItsWireSpecification)
         const OpenPageState& p = doc().openPage;
         for (int i = 0; i < p.textNasta; ++i) {
             const textRecord& t = p.e_txt[i];
-            if (t.Aktiv && (t.typ == 12 || t.typ == 15 || (t.typ >= 920 && t.typ <= 923)) && t.refSida > 0 && t.refX >= 0 && get_pageSummary(t.refSida).typ == 1)
+            if (t.Aktiv && (t.typ == 12 || t.typ == 15 || (t.typ >= 920 && t.typ <= 923)) && t.refSida > 0
+                && t.refX >= 0 && get_pageSummary(t.refSida).typ == 1)
                 references.emplace_back(row, t);
         }
     }
-    std::stable_partition(references.begin(), references.end(),
-        [&](const auto& r) { return r.second.refSida == control; });
+    std::stable_partition(
+        references.begin(), references.end(), [&](const auto& r) { return r.second.refSida == control; });
     ASSERT_FALSE(references.empty()) << "no reference text names a point on a circuit page";
     // The first of them under a pixel of its own. The symbol that owns a reference text takes a
     // double-click on it (its editor opens), so the text is made one that no symbol owns, as a
@@ -450,7 +451,8 @@ TEST_F(ExampleEdits, CommandsThatOpenAPageForTheUserShowItsWireSpecification)
         rescale_view();
         OpenPageState& page = doc().openPage;
         for (int i = 0; i < page.textNasta; ++i)
-            if (page.e_txt[i].X1 == candidate.X1 && page.e_txt[i].Y1 == candidate.Y1 && page.e_txt[i].typ == candidate.typ)
+            if (page.e_txt[i].X1 == candidate.X1 && page.e_txt[i].Y1 == candidate.Y1
+                && page.e_txt[i].typ == candidate.typ)
                 page.e_txt[i].RefID = 0;
         const QPoint anchor = world_to_device_point(candidate.X1, candidate.Y1);
         for (int dy = -240; dy <= 240 && !reachable; dy += 4)
@@ -469,7 +471,8 @@ TEST_F(ExampleEdits, CommandsThatOpenAPageForTheUserShowItsWireSpecification)
     ASSERT_TRUE(reachable) << "no reference text can be double-clicked alone";
     int specsThere = 0;
     for (int row = 1; row < familyRowCount<pageWireSpec>(); ++row)
-        specsThere += get_pageWireSpec(row).aktiv && get_pageWireSpec(row).page_Ref == reference.refSida ? 1 : 0;
+        specsThere
+            += get_pageWireSpec(row).aktiv && get_pageWireSpec(row).page_Ref == reference.refSida ? 1 : 0;
     ModalRunner::setHandler([](QDialog&) { return 2; });
     const auto clearHandler = qScopeGuard([] { ModalRunner::clearHandler(); });
     editorState().toolMode = 0;

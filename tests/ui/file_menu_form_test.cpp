@@ -9,6 +9,22 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace
+{
+
+// What can be open when the menu drops down.
+const struct OpenDocument {
+    const char* name;
+    bool project;
+    bool library;
+} kOpenDocuments[] = {
+    { "nothing open", false, false },
+    { "project open", true, false },
+    { "library open", false, true },
+};
+
+} // namespace
+
 TEST(FileMenu, LogoClickWhileOpenOnlyCloses)
 {
     TformXMenu menu;
@@ -95,19 +111,10 @@ TEST(FileMenu, EscapeHidesWithoutACommand)
 
 TEST(FileMenu, HoldsEveryItemForWhatIsOpen)
 {
-    const struct Case {
-        const char* name;
-        bool project;
-        bool library;
-    } cases[] = {
-        { "nothing open", false, false },
-        { "project open", true, false },
-        { "library open", false, true },
-    };
     TformXMenu menu;
     const QWidget* exit = menu.findChild<QWidget*>(QStringLiteral("exit"));
     ASSERT_NE(exit, nullptr);
-    for (const Case& c : cases) {
+    for (const OpenDocument& c : kOpenDocuments) {
         SCOPED_TRACE(c.name);
         menu.setDocumentMode(c.project, c.library);
         menu.FormShow();
@@ -124,6 +131,31 @@ TEST(FileMenu, HoldsEveryItemForWhatIsOpen)
             EXPECT_TRUE(item->parentWidget()->rect().contains(item->geometry()));
         }
         EXPECT_TRUE(menu.rect().contains(exit->parentWidget()->geometry()));
+    }
+}
+
+// The borderless menu draws its own frame: a line along each of its four edges, over the panels,
+// at whatever height what is open gives the menu.
+TEST(FileMenu, ItsFrameRunsAlongEveryEdge)
+{
+    TformXMenu menu;
+    for (const OpenDocument& c : kOpenDocuments) {
+        SCOPED_TRACE(c.name);
+        menu.setDocumentMode(c.project, c.library);
+        menu.FormShow();
+        const QImage shown = menu.grab().toImage();
+        const QColor edge(150, 170, 200);
+        const int w = shown.width();
+        const int h = shown.height();
+        ASSERT_EQ(QSize(w, h), menu.size());
+        for (int y : { 1, h / 3, h / 2, h - 2 }) {
+            EXPECT_EQ(shown.pixelColor(0, y), edge) << "left at " << y;
+            EXPECT_EQ(shown.pixelColor(w - 1, y), edge) << "right at " << y;
+        }
+        for (int x : { 1, w / 3, w / 2, w - 2 }) {
+            EXPECT_EQ(shown.pixelColor(x, 0), edge) << "top at " << x;
+            EXPECT_EQ(shown.pixelColor(x, h - 1), edge) << "bottom at " << x;
+        }
     }
 }
 

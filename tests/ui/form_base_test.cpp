@@ -11,12 +11,12 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QScreen>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -248,8 +248,8 @@ TEST(ShowDialogCentred, KeepsTheDialogOnTheScreenOverAWindowStandingLow)
         return 1;
     });
     show_dialog_centred(table);
-    EXPECT_TRUE(screen.contains(shownAt)) << shownAt.x() << "," << shownAt.y() << " " << shownAt.width()
-                                          << "x" << shownAt.height();
+    EXPECT_TRUE(screen.contains(shownAt))
+        << shownAt.x() << "," << shownAt.y() << " " << shownAt.width() << "x" << shownAt.height();
 }
 
 namespace
@@ -392,8 +392,8 @@ TEST(ShowDialogCentred, KeepsOkAndCancelOnTheScreenWhenTheFormIsTallerThanIt)
             QLineEdit* last = form.fields.back();
             area->ensureWidgetVisible(last);
             QApplication::processEvents();
-            lastFieldReachable
-                = area->viewport()->rect().contains(QRect(last->mapTo(area->viewport(), QPoint(0, 0)), last->size()));
+            lastFieldReachable = area->viewport()->rect().contains(
+                QRect(last->mapTo(area->viewport(), QPoint(0, 0)), last->size()));
         });
         EXPECT_TRUE(shown.wholly()) << shown.frame.x() << "," << shown.frame.y() << " " << shown.frame.width()
                                     << "x" << shown.frame.height();

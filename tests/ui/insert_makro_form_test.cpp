@@ -106,8 +106,7 @@ TEST_F(InsertMakroFormTest, OnlyMacrosForThePagesTypeAndTheProjectsLibrariesAreL
     ASSERT_EQ(rows.size(), 3u);
     const QString date = rows[0].date;
     EXPECT_FALSE(date.isEmpty());
-    EXPECT_EQ(rowTexts(rows[0]),
-        (QStringList { "0", "a.no.library", "a macro", date, "AB, Anna Berg" }));
+    EXPECT_EQ(rowTexts(rows[0]), (QStringList { "0", "a.no.library", "a macro", date, "AB, Anna Berg" }));
     // Only one of the two texts: shown alone, without the separator.
     EXPECT_EQ(rowTexts(rows[1]), (QStringList { "3", "c_motors", "a macro", date, "Anna Berg" }));
     EXPECT_EQ(rowTexts(rows[2]), (QStringList { "3", "e_old", "old style", "2001-02-03", "AB, Anna" }));
@@ -203,8 +202,7 @@ TEST_F(InsertMakroFormTest, TheFolderTreeKeepsTheFolderListedInViewUntilTheUserS
             const QModelIndex index = tree->currentIndex();
             // `deep` read and sorted: its 60 other folders before the one listed, which the tree
             // showed first as the only one.
-            return index.isValid() && index.row() == 60
-                && model->rowCount(index.parent()) == 61
+            return index.isValid() && index.row() == 60 && model->rowCount(index.parent()) == 61
                 && tree->viewport()->rect().contains(tree->visualRect(index));
         };
         loadedAndInView = QTest::qWaitFor(endState, 30000);

@@ -138,7 +138,8 @@ TEST_F(LibraryCommands, StoringTheOpenObjectSaysSoInTheStatusBar)
     languageFilePath = shippedLanguageFile();
     programSettings().languageIndex = 2;
     ASSERT_TRUE(lang_test_file(languageFilePath));
-    const QString note = QStringLiteral("RELAY stored in the library %1.").arg(QDir::toNativeSeparators(openSymbibPath));
+    const QString note
+        = QStringLiteral("RELAY stored in the library %1.").arg(QDir::toNativeSeparators(openSymbibPath));
     const std::pair<const char*, void (*)()> commands[] = {
         { "store the object", symbib_store_symbol_command },
         { "save", menu_sparaClick },

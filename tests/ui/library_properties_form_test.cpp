@@ -2,8 +2,8 @@
 // the dialog open, and the new-library and library-settings commands it serves.
 #include "editor/symbol_editor_open.h"
 #include "formats/library/symbib_header_object.h"
-#include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_lookups.h"
+#include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_search_lists.h"
 #include "formats/library_fixture.h"
 #include "formats/library_objects_fixture.h"
@@ -23,9 +23,9 @@
 
 #include <QComboBox>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QDoubleSpinBox>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -249,13 +249,15 @@ TEST_F(LibraryPropertiesForm, ANewDefaultCurrencyKeepsEveryPriceItsValue)
     };
     // Prices are shown with the locale's decimal point.
     const QString point = QLocale().decimalPoint();
-    ASSERT_EQ(shownPrice(), QStringLiteral("9") + point + QStringLiteral("00 ") + symbib_get_symbolBib(1, euro).symbolNamn);
+    ASSERT_EQ(shownPrice(),
+        QStringLiteral("9") + point + QStringLiteral("00 ") + symbib_get_symbolBib(1, euro).symbolNamn);
 
     ScopedModalHandler makeKronaTheDefault([&](QDialog& dialog) {
         if (auto* search = qobject_cast<TsearchSymbib*>(&dialog)) {
             const std::vector<int>& rows = search->model().rows();
             for (int r = 0; r < int(rows.size()); ++r)
-                if (symbib_search_lists().entries[size_t(rows[size_t(r)])].columns[1] == QStringLiteral("SEK"))
+                if (symbib_search_lists().entries[size_t(rows[size_t(r)])].columns[1]
+                    == QStringLiteral("SEK"))
                     search->dataGrid()->selectRow(r);
             search->okClick();
             return search->result();

@@ -21,8 +21,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <utility>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace
 {

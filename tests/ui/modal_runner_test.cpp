@@ -29,8 +29,7 @@ TEST(ModalRunner, AFileDialogClosedWithItsCompletionsOpenTakesThemAway)
         if (!name)
             return 0;
         // The completions as the user typed "Ex" in a folder holding "Example1" and "Example2".
-        name->setCompleter(
-            new QCompleter({ QStringLiteral("Example1"), QStringLiteral("Example2") }, name));
+        name->setCompleter(new QCompleter({ QStringLiteral("Example1"), QStringLiteral("Example2") }, name));
         name->setFocus();
         name->completer()->setCompletionPrefix(QStringLiteral("Ex"));
         name->completer()->complete();

@@ -201,16 +201,16 @@ TEST_F(ObjectPropertyFormsTest, CableAndWireFormsShowTheLengthUnitAndTheUnitPric
     c.c9_unit = metre;
     c.c10_x100 = 12000;
     cables.cableRows = { c };
-    const qint32 cableType = bibID_make(kSymbolLibrary,
-        addTypeObject(kSymbolLibrary, 195, QStringLiteral("CAB"), 0, 0, euro, cables, true));
+    const qint32 cableType = bibID_make(
+        kSymbolLibrary, addTypeObject(kSymbolLibrary, 195, QStringLiteral("CAB"), 0, 0, euro, cables, true));
     symbibObjectExtras wires;
     wireRowRecord w = wireRow(3, 150, 0);
     w.c6_value = 100;
     w.c7_unit = metre;
     w.c8_x100 = 12000;
     wires.wireRows = { w };
-    const qint32 wireType
-        = bibID_make(kSymbolLibrary, addTypeObject(kSymbolLibrary, 197, QStringLiteral("WIRE"), 0, 0, euro, wires));
+    const qint32 wireType = bibID_make(
+        kSymbolLibrary, addTypeObject(kSymbolLibrary, 197, QStringLiteral("WIRE"), 0, 0, euro, wires));
 
     TeditCableModel& cable = editCable();
     cable.symbol_bibID = addLibrarySymbol(144, {});
@@ -235,8 +235,9 @@ TEST_F(ObjectPropertyFormsTest, CableAndWireFormsShowTheLengthUnitAndTheUnitPric
             unit = form->enhet2;
         shown << (unit ? unit->text() : QString());
         const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
-        shown << QString::number(std::count_if(labels.begin(), labels.end(),
-                     [](const QLabel* l) { return l->text() == shown_decimals(QStringLiteral("1.20")) + QStringLiteral(" EUR"); }));
+        shown << QString::number(std::count_if(labels.begin(), labels.end(), [](const QLabel* l) {
+            return l->text() == shown_decimals(QStringLiteral("1.20")) + QStringLiteral(" EUR");
+        }));
         return 2;
     });
     objectDialogsUi().showEditCable();

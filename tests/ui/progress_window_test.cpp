@@ -2,8 +2,8 @@
 // seen on the window the ui installs.
 #include "model/error_service.h"
 #include "model/language_texts.h"
-#include "model/question_service.h"
 #include "model/program_settings.h"
+#include "model/question_service.h"
 #include "platform/pending_events.h"
 #include "support/counting_command_lock.h"
 #include "support/shipped_language.h"
@@ -162,10 +162,11 @@ TEST_F(ProgressWindowTest, WaitsWhileAMessageIsUp)
     };
     const Case cases[] = {
         { "error", [] { errorMsg().visa(75); } },
-        { "question", [] {
-             eMessage().questionNr = 40;
-             eMessage().visashowmodal();
-         } },
+        { "question",
+            [] {
+                eMessage().questionNr = 40;
+                eMessage().visashowmodal();
+            } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

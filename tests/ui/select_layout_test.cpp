@@ -15,6 +15,7 @@
 #include "support/grid_typing.h"
 #include "support/shipped_language.h"
 #include "support/shown_numbers.h"
+#include "support/translation_languages.h"
 #include "ui/column_widths.h"
 #include "ui/dialogs/edit_symbol_form.h"
 #include "ui/layout/layout_service_ui.h"
@@ -27,6 +28,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -144,6 +146,24 @@ TEST_F(SelectLayoutTest, ALibraryLayoutSymbolFillsTheGridWithItsAutomaticTexts)
     EXPECT_EQ(in.rotation, 180);
     ASSERT_EQ(in.texts.size(), 1u);
     EXPECT_FALSE(in.texts[0].manual);
+}
+
+// The nine texts are kept per translation language of the project: the mark over their column
+// shows whenever the dialog opens for a project that has translation languages, and only then.
+TEST_F(SelectLayoutTest, TheTextColumnIsMarkedWhileTheProjectHasTranslationLanguages)
+{
+    doc().projectFolder = QStringLiteral("/tmp/project/"); // a project is open; nothing is written
+    for (const bool languages : { true, false, true }) {
+        SCOPED_TRACE(languages);
+        setProjectLanguages(languages);
+        bool marked = !languages;
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            marked = selectLayout().textColumnMark()->isVisibleTo(&dialog);
+            return 2;
+        });
+        selectLayout().runNew(symbolA);
+        EXPECT_EQ(marked, languages);
+    }
 }
 
 TEST_F(SelectLayoutTest, AnOutlineStartsWithHiddenManualTextsAndNeedsASize)

@@ -1,8 +1,8 @@
 // The splash and About window: its steps, the About window's closing keys and clicks, and the
 // credit panel's link.
-#include "ui/modal_runner.h"
 #include "platform/shell.h"
 #include "support/shipped_language.h"
+#include "ui/modal_runner.h"
 #include "ui/shell/splash_form.h"
 #include "ui/shell/ui_language.h"
 

@@ -7,9 +7,9 @@
 #include "ui/dialogs/search_commands.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -99,7 +99,8 @@ TEST_F(SymbolIdSearchTest, APickGoesOnlyToTheDialogThatOpenedThePicker)
 TEST_F(SymbolIdSearchTest, TheKindFilterAndTheDetailsFollowTheSelectedSymbol)
 {
     placeContacts({ "K1" });
-    const qint32 contact = addLibrarySymbol(141, { libElement(120, QStringLiteral("13"), QStringLiteral("in")) });
+    const qint32 contact
+        = addLibrarySymbol(141, { libElement(120, QStringLiteral("13"), QStringLiteral("in")) });
     TeditSymbolModel& d = openNew(141, contact, QStringLiteral("K1"), 400000);
     ASSERT_TRUE(tryckOK(d));
     show_searchMode();
@@ -179,7 +180,7 @@ TEST_F(SymbolIdSearchTest, PagesSortByNumberThePatternsShowAndTheWindowKeepsItsP
     // Picked for a dialog, moved, closed: the search command shows it where it was.
     QDialog dialog;
     dialog.open();
-    show_modeEditSymbol(0, true, [](const SymbolIDPick&) { });
+    show_modeEditSymbol(0, true, [](const SymbolIDPick&) {});
     w.move(300, 200);
     const QPoint place = w.pos();
     w.hide();

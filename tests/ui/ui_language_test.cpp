@@ -93,7 +93,6 @@ TEST_F(UiLanguage, EveryTextOfTheMainWindowHasEnglish)
     set_ui_text_variables(t);
     set_other_ui_text_variables(t);
     apply_log_window_texts(form, t);
-    apply_tree_window_texts(form, t);
     apply_main_window_texts(form, t);
     command_list_entries(t);
     ASSERT_GT(rec.numbers.size(), 300);

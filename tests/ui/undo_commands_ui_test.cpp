@@ -1,9 +1,9 @@
 // The undo and redo commands of the main window follow the undo list: enabled while it has a
 // step to take back or forward, captioned by that step's kind.
+#include "model/copy_buffer_a.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
-#include "model/copy_buffer_a.h"
 #include "model/undo_list.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/main_window.h"

@@ -1535,10 +1535,12 @@ TEST_F(UserScenario, APumpsControlIsDrawnWithTheShippedLibraryAlone)
         if (s.component.isEmpty())
             continue;
         SCOPED_TRACE(s.name);
-        const auto found = std::find_if(placed.begin(), placed.end(),
-            [&](const auto& p) { return p.first.startsWith(s.designation) && p.first != QStringLiteral("K4141"); });
+        const auto found = std::find_if(placed.begin(), placed.end(), [&](const auto& p) {
+            return p.first.startsWith(s.designation) && p.first != QStringLiteral("K4141");
+        });
         ASSERT_NE(found, placed.end());
-        EXPECT_EQ(symbib_get_objekt_name(false, get_pageSymbol_Memory(found->second).kompLista[0]), s.component);
+        EXPECT_EQ(
+            symbib_get_objekt_name(false, get_pageSymbol_Memory(found->second).kompLista[0]), s.component);
     }
     ASSERT_TRUE(placed.contains(QStringLiteral("K4143")));
     ASSERT_TRUE(placed.contains(QStringLiteral("K4141")));

@@ -96,6 +96,7 @@ TmattsattningFormWidget::TmattsattningFormWidget(TmattsattningForm& form, QWidge
     , m_form(form)
 {
     setObjectName(QStringLiteral("mattsattningForm"));
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     helpContext = 680;
     for (QLabel*& label : m_labels)
         label = new QLabel(this);
@@ -134,6 +135,11 @@ TmattsattningFormWidget::TmattsattningFormWidget(TmattsattningForm& form, QWidge
     addRow = new QPushButton(this);
     sorteraKnapp = new QPushButton(this);
     removeRow = new QPushButton(this);
+    const std::pair<QWidget*, const char*> names[] = { { pilStorlek, "pilStorlek" }, { autoText, "autoText" },
+        { justX, "justX" }, { justY, "justY" }, { textPosition, "textPosition" }, { textRot, "textRot" },
+        { addRow, "BitBtn2" }, { sorteraKnapp, "sorteraKnapp" }, { removeRow, "BitBtn1" } };
+    for (const auto& [control, name] : names)
+        control->setObjectName(QLatin1String(name));
 
     // The five frames: the line's position, the end lines, the arrows, the main text and the
     // table of further arrows.

@@ -47,6 +47,7 @@ TeditRevisionForm::TeditRevisionForm(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("editRevision"));
+    setButtonNames(QStringLiteral("OK"), QStringLiteral("av"), QStringLiteral("hlp"));
     revNummer = field(this, "revNummer", 0);
     userID = field(this, "userID", 0, true);
     revDate = field(this, "revDate", 16);

@@ -23,6 +23,7 @@
 #include "render/page_open.h"
 #include "render/page_view_services.h"
 #include "ui/column_widths.h"
+#include "ui/control_names.h"
 #include "ui/first_use_form.h"
 #include "ui/layout/layout_service_ui.h"
 #include "ui/layout/select_komp_layout.h"
@@ -82,6 +83,7 @@ Tgravyr2layout::Tgravyr2layout(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("Tgravyr2layout"));
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     setWindowFlag(Qt::Tool);
     uiTexts().other([this](const UiTexts& t) { text2329 = t(2329); });
     m_name = new QLineEdit(this);
@@ -116,7 +118,7 @@ Tgravyr2layout::Tgravyr2layout(QWidget* parent)
     keep_column_widths(m_rows, 0, settingsFileState.windowLayout.columns.layoutGravyrRader,
         kDefaultGridColumnWidths.layoutGravyrRader);
     m_rows->verticalHeader()->hide();
-    m_rows->horizontalHeader()->hide();
+    uiTexts().headings(m_rows, 0, { 1405, 1406 });
     m_rows->horizontalHeader()->setStretchLastSection(true);
     m_note = new QLineEdit(this);
     m_note->setObjectName(QStringLiteral("gNote"));
@@ -146,6 +148,9 @@ Tgravyr2layout::Tgravyr2layout(QWidget* parent)
     m_form->addRow(uiTexts().label(1393, this), translation_marked_row(m_note, sh_t2));
     auto* column = new QVBoxLayout(this);
     column->addLayout(m_form);
+    for (const auto& [field, name] : { std::pair<QWidget*, const char*> { m_name, "m0" }, { m_symbol, "n0" },
+             { m_count, "g0" }, { m_note, "g1" } })
+        row_label(field)->setObjectName(QLatin1String(name));
     QHBoxLayout* buttons = buttonRow();
     buttons->insertWidget(0, m_preview);
     column->addLayout(buttons);

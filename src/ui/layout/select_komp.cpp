@@ -86,6 +86,7 @@ TselectKomp::TselectKomp(QWidget* parent)
     , m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("TselectKomp"));
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     m_filter->setObjectName(QStringLiteral("searchDB"));
     m_list->setObjectName(QStringLiteral("kompDB"));
     uiTexts().headings(m_filter, 0,
@@ -128,7 +129,8 @@ TselectKomp::TselectKomp(QWidget* parent)
         [this](int column, int, int width) { m_list->setColumnWidth(column, width); });
     setCaptions();
     // The captions follow a change of the interface language also while the picker stands.
-    register_ui_language_window(QStringLiteral("TselectKomp"), this, [this](const UiTexts&) { setCaptions(); });
+    register_ui_language_window(
+        QStringLiteral("TselectKomp"), this, [this](const UiTexts&) { setCaptions(); });
 }
 
 void TselectKomp::setCaptions()

@@ -89,6 +89,7 @@ TselectKompLayout::TselectKompLayout(QWidget* parent)
     , m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("TselectKompLayout"));
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     setWindowFlag(Qt::Tool);
     m_all->setObjectName(QStringLiteral("rb_all"));
     m_withItems->setObjectName(QStringLiteral("rb_med_komp"));

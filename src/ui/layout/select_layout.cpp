@@ -26,6 +26,7 @@
 #include "ui/library/search_symbib_form.h"
 #include "ui/number_edit.h"
 #include "ui/shell/open_document_ui.h"
+#include "ui/translation_mark.h"
 #include "ui/ui_text_table.h"
 
 #include <QAbstractItemDelegate>
@@ -106,6 +107,7 @@ TselectLayout::TselectLayout(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("TselectLayout"));
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     helpContext = kHelpLayoutSymbol;
     m_symbolIDfull = readOnlyEdit("symbolIDfull", this);
     m_layoutSymbolNamn = readOnlyEdit("layoutSymbolNamn", this);
@@ -141,6 +143,7 @@ TselectLayout::TselectLayout(QWidget* parent)
     uiTexts().items(m_rotation, { 2315, 2316, 2317, 2318 });
     uiTexts().caption(this, [](const UiTexts& t) { return t.params(1202, t(227)); });
     m_midPanel = new QWidget(this);
+    m_midPanel->setObjectName(QStringLiteral("midPanel"));
     m_filBeskrivning = readOnlyEdit("filBeskrivning", m_midPanel);
     m_variants = new QTableWidget(0, 2, m_midPanel);
     m_variants->setObjectName(QStringLiteral("layoutGrid"));
@@ -185,9 +188,11 @@ TselectLayout::TselectLayout(QWidget* parent)
     auto* size = new QHBoxLayout;
     size->addWidget(m_sizeX);
     m_sizeSeparator = new QLabel(QStringLiteral("x"), this);
+    m_sizeSeparator->setObjectName(QStringLiteral("L2"));
     size->addWidget(m_sizeSeparator);
     size->addWidget(m_sizeY);
     m_sizeLabel = uiTexts().label(2301, this);
+    m_sizeLabel->setObjectName(QStringLiteral("L1"));
     form->addRow(m_sizeLabel, size);
     form->addRow(m_skenaBryt);
     auto* mid = new QFormLayout(m_midPanel);
@@ -200,7 +205,13 @@ TselectLayout::TselectLayout(QWidget* parent)
     form->addRow(m_kompSP);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    // The texts of the grid are kept per translation language: a mark stands over their column.
+    auto* markStrip = new QWidget(this);
+    m_textMark = new_translation_mark(markStrip, "sh_t1");
+    markStrip->setFixedHeight(m_textMark->sizeHint().height());
+    layout->addWidget(markStrip);
     layout->addWidget(m_grid, 1);
+    keep_translation_mark_over_column(m_textMark, m_grid, ColText);
     m_fg = uiTexts().caption(new QPushButton(this), 1103);
     m_fg->setObjectName(QStringLiteral("fg"));
     QHBoxLayout* buttons = buttonRow();
@@ -308,6 +319,7 @@ int TselectLayout::runNew(qint32 libraryObject, qint32 component, qint32 symbol)
     if (bibID > 0)
         layout_makroHamtaTexter(false, bibID, 1);
     refresh();
+    show_translation_mark(m_textMark, TranslatedIn::Project);
     return showCentred();
 }
 
@@ -346,6 +358,7 @@ int TselectLayout::runEdit(int row)
     layout_makroHamtaSymbolTexter(filID_EDS);
     keepGrid();
     refresh();
+    show_translation_mark(m_textMark, TranslatedIn::Project);
     return showCentred();
 }
 

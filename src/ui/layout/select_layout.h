@@ -101,6 +101,8 @@ public:
     QMenu* cellPopup(int r, int c);
 
     QTableWidget* textGrid() const { return m_grid; }
+    // The mark over the text column: its texts are kept per translation language of the project.
+    QLabel* textColumnMark() const { return m_textMark; }
     QTableWidget* variantGrid() const { return m_variants; }
     QComboBox* rotationCombo() const { return m_rotation; }
     NumberEdit* sizeXEdit() const { return m_sizeX; }
@@ -152,6 +154,7 @@ private:
     QCheckBox* m_kompSP = nullptr;
     QComboBox* m_rotation = nullptr;
     QTableWidget* m_grid = nullptr;
+    QLabel* m_textMark = nullptr;
     // The cell popups: justification across and down, shown, placement and rotation.
     QMenu* m_tjPopX = nullptr;
     QMenu* m_tjPopY = nullptr;

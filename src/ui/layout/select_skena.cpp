@@ -87,6 +87,7 @@ RailDuctForm::RailDuctForm(qint32 kind, int searchCategory, int missingError, QW
     , m_searchCategory(searchCategory)
     , m_missingError(missingError)
 {
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     auto readOnly = [this](const char* name, int maxLength) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(name));

@@ -7,6 +7,7 @@
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "ui/control_names.h"
 #include "ui/library/preview_form.h"
 #include "ui/ui_text_table.h"
 
@@ -163,6 +164,23 @@ TeditPFormat::TeditPFormat(QWidget* parent)
     finishLayout();
 }
 
+namespace
+{
+
+// Names the controls the rail and the duct definition dialogs share as their code knows them.
+void nameDefinitionControls(
+    LibraryObjectForm& form, int nameField, int descriptionField, int width, int length, int rotation)
+{
+    form.setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
+    name_row(form.textWidget(nameField), QStringLiteral("snamn"), QStringLiteral("l2"));
+    name_row(form.textWidget(descriptionField), QStringLiteral("sBesk"), QStringLiteral("l3"));
+    name_row(form.valueEdit(width), QStringLiteral("bredd"), {});
+    name_row(form.valueEdit(length), QStringLiteral("langd"), {});
+    name_row(form.choiceBox(rotation), QStringLiteral("rotationCombo"), {});
+}
+
+} // namespace
+
 TskenaEgenskaper::TskenaEgenskaper(QWidget* parent)
     : LibraryObjectForm(symbibTyp_dinRail, parent)
 {
@@ -171,8 +189,8 @@ TskenaEgenskaper::TskenaEgenskaper(QWidget* parent)
     addTextRow(dinRailField::description, 2362);
     addPage(2363);
     setEditPage(1);
-    addValueRow(dinRailField::width, 2364, 0.001, 35.0, lengthUnitLabel(QStringLiteral("unit0")));
-    addValueRow(dinRailField::length, 2365, 0.001, 400.0, lengthUnitLabel(QStringLiteral("unit1")));
+    addValueRow(dinRailField::width, 2364, 0.001, 35.0, lengthUnitLabel(QStringLiteral("l4")));
+    addValueRow(dinRailField::length, 2365, 0.001, 400.0, lengthUnitLabel(QStringLiteral("l6")));
     const double lineDefaults[] = { 5.0, 30.0, 0.0, 0.0, 0.0, 0.0 };
     for (int line = dinRailField::line1; line <= dinRailField::line6; ++line)
         addValueRow(line,
@@ -192,6 +210,11 @@ TskenaEgenskaper::TskenaEgenskaper(QWidget* parent)
         connect(valueEdit(value), &QDoubleSpinBox::editingFinished, this, [this] { showPreview(false); });
     connect(choiceBox(dinRailField::rotation), &QComboBox::currentIndexChanged, this,
         [this] { showPreview(false); });
+    namespace F = dinRailField;
+    nameDefinitionControls(*this, F::name, F::description, F::width, F::length, F::rotation);
+    for (int line = 1; line <= 6; ++line)
+        name_row(valueEdit(F::line1 + line - 1), QStringLiteral("li%1").arg(line),
+            QStringLiteral("j%1").arg(line));
 }
 
 qint32 TskenaEgenskaper::getLinje(int i) const
@@ -264,10 +287,10 @@ TkanalEgenskaper::TkanalEgenskaper(QWidget* parent)
     addTextRow(cableDuctField::description, 1602);
     addPage(1613);
     setEditPage(1);
-    addValueRow(cableDuctField::width, 1603, 0.1, 40.0, lengthUnitLabel(QStringLiteral("unit0")));
-    addValueRow(cableDuctField::height, 1604, 0.1, 40.0, lengthUnitLabel(QStringLiteral("unit1")));
-    addValueRow(cableDuctField::length, 1605, 0.1, 400.0, lengthUnitLabel(QStringLiteral("unit2")));
-    addValueRow(cableDuctField::textHeight, 1606, 0.1, 2.0, lengthUnitLabel(QStringLiteral("unit3")));
+    addValueRow(cableDuctField::width, 1603, 0.1, 40.0, lengthUnitLabel(QStringLiteral("m1")));
+    addValueRow(cableDuctField::height, 1604, 0.1, 40.0, lengthUnitLabel(QStringLiteral("m2")));
+    addValueRow(cableDuctField::length, 1605, 0.1, 400.0, lengthUnitLabel(QStringLiteral("m3")));
+    addValueRow(cableDuctField::textHeight, 1606, 0.1, 2.0, lengthUnitLabel(QStringLiteral("m4")));
     // A duct is drawn on a page: none of its sizes passes 21 metres.
     for (int value :
         { cableDuctField::width, cableDuctField::height, cableDuctField::length, cableDuctField::textHeight })
@@ -285,6 +308,12 @@ TkanalEgenskaper::TkanalEgenskaper(QWidget* parent)
         connect(valueEdit(value), &QDoubleSpinBox::editingFinished, this, [this] { showPreview(false); });
     for (int choice : { cableDuctField::rotation, cableDuctField::ductLook, cableDuctField::textLook })
         connect(choiceBox(choice), &QComboBox::currentIndexChanged, this, [this] { showPreview(false); });
+    namespace F = cableDuctField;
+    nameDefinitionControls(*this, F::name, F::description, F::width, F::length, F::rotation);
+    name_row(valueEdit(F::height), QStringLiteral("hojd"), {});
+    name_row(valueEdit(F::textHeight), QStringLiteral("textHojd"), {});
+    name_row(choiceBox(F::ductLook), QStringLiteral("kanalUtseende"), {});
+    name_row(choiceBox(F::textLook), QStringLiteral("textUtseende"), {});
 }
 
 void TkanalEgenskaper::showPreview(bool forced)

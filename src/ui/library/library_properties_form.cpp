@@ -78,6 +78,7 @@ TsymBibProp::TsymBibProp(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("TsymBibProp"));
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     setWindowFlag(Qt::Tool);
     resize(495, 499);
     m_tabs = new QTabWidget(this);

@@ -151,6 +151,7 @@ TsearchSymbib::TsearchSymbib(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("TsearchSymbib"));
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     setModal(false);
     helpContext = 5400;
     filter_forvald_bibID.fill(-1);

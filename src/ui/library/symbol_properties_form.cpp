@@ -6,6 +6,7 @@
 #include "model/library_lookups.h"
 #include "model/program_settings.h"
 #include "model/symbib_types.h"
+#include "ui/control_names.h"
 #include "ui/first_use_form.h"
 #include "ui/library/library_kind_forms.h"
 #include "ui/library/library_object_form.h"
@@ -65,6 +66,7 @@ Tsymbib_symbol::Tsymbib_symbol(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("Tsymbib_symbol"));
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     setWindowFlag(Qt::Tool);
     resize(544, 281);
     m_tabs = new QTabWidget(this);
@@ -76,14 +78,18 @@ Tsymbib_symbol::Tsymbib_symbol(QWidget* parent)
     m_typ->setObjectName(QStringLiteral("cb_typ"));
     m_typ->setMaxVisibleItems(15);
     form1->addRow(uiTexts().label(2401, this), m_typ);
+    row_label(m_typ)->setObjectName(QStringLiteral("l1"));
     m_name = lineEdit(general, "snamn", symbibSymbol_nameLength);
     m_nameLabel = uiTexts().caption(new QLabel(general), 2402);
+    m_nameLabel->setObjectName(QStringLiteral("l2"));
     form1->addRow(m_nameLabel, m_name);
     m_id = lineEdit(general, "sID", symbibSymbol_idLength);
     m_idLabel = uiTexts().caption(new QLabel(general), 2404);
+    m_idLabel->setObjectName(QStringLiteral("l4"));
     form1->addRow(m_idLabel, m_id);
     m_description = lineEdit(general, "sBesk", symbibSymbol_descriptionLength);
     form1->addRow(uiTexts().label(2403, this), m_description);
+    row_label(m_description)->setObjectName(QStringLiteral("l3"));
     m_plintAllow2 = uiTexts().caption(new QCheckBox(general), 2411);
     m_plintAllow2->setObjectName(QStringLiteral("plintAllow2"));
     form1->addRow(m_plintAllow2);
@@ -98,12 +104,21 @@ Tsymbib_symbol::Tsymbib_symbol(QWidget* parent)
     m_xSize = lengthEdit(area, "xSize", symbibSymbol_minSize);
     m_ySize = lengthEdit(area, "ySize", symbibSymbol_minSize);
     m_grid = lengthEdit(area, "gridS", symbibSymbol_minGrid);
-    const std::pair<int, QDoubleSpinBox*> rows[] = { { 2406, m_xSize }, { 2407, m_ySize }, { 2408, m_grid } };
+    const struct {
+        int label;
+        QDoubleSpinBox* edit;
+        const char* labelName;
+        const char* unitName;
+    } rows[]
+        = { { 2406, m_xSize, "l5", "l7" }, { 2407, m_ySize, "l6", "l8" }, { 2408, m_grid, "l9", "l10" } };
     int row = 0;
-    for (const auto& [label, edit] : rows) {
-        grid->addWidget(uiTexts().caption(new QLabel(area), label), row, 0);
+    for (const auto& [label, edit, labelName, unitName] : rows) {
+        QLabel* caption = uiTexts().caption(new QLabel(area), label);
+        caption->setObjectName(QLatin1String(labelName));
+        grid->addWidget(caption, row, 0);
         grid->addWidget(edit, row, 1);
         auto* unit = new QLabel(area);
+        unit->setObjectName(QLatin1String(unitName));
         m_units.append(unit);
         grid->addWidget(unit, row, 2);
         ++row;
@@ -128,6 +143,7 @@ Tsymbib_symbol::Tsymbib_symbol(QWidget* parent)
     altRow->addWidget(m_altSymbol);
     altRow->addWidget(m_altClick);
     form3->addRow(uiTexts().label(2409, this), altRow);
+    row_label(m_altSymbol)->setObjectName(QStringLiteral("m1"));
     m_tabs->addTab(m_statusTab, QString());
     uiTexts().tab(m_tabs, m_statusTab, 1283);
 

@@ -19,6 +19,7 @@ TeditGrid::TeditGrid(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("editGrid"));
+    setButtonNames(QStringLiteral("OK"), QStringLiteral("AV"), QStringLiteral("hlp"));
     uiTexts().caption(this, 2075);
     gridSettingOn = new QCheckBox(this);
     gridSettingOn->setObjectName(QStringLiteral("gridSettingOn"));
@@ -28,13 +29,18 @@ TeditGrid::TeditGrid(QWidget* parent)
     gridSet->setRange(0.0001, 214748.0);
     gridSet->setValue(5.0);
     m_unit = new QLabel(QStringLiteral("x"), this);
+    m_unit->setObjectName(QStringLiteral("m1"));
 
     auto* grid = new QGridLayout;
-    grid->addWidget(uiTexts().label(2070, this), 0, 0);
+    QLabel* n6 = uiTexts().label(2070, this);
+    n6->setObjectName(QStringLiteral("n6"));
+    grid->addWidget(n6, 0, 0);
     grid->addWidget(gridSettingOn, 0, 1);
     grid->addWidget(gridSet, 0, 2);
     grid->addWidget(m_unit, 0, 3);
-    grid->addWidget(uiTexts().label(2076, this), 1, 0);
+    QLabel* m0 = uiTexts().label(2076, this);
+    m0->setObjectName(QStringLiteral("m0"));
+    grid->addWidget(m0, 1, 0);
     auto* quick = new QHBoxLayout;
     const char* names[] = { "mb10", "mb5", "mb25", "mb1", "mb0" };
     for (int i = 0; i < 5; ++i) {

@@ -1,6 +1,8 @@
 // The floating project tree form.
 #include "ui/pages/ptree_form.h"
 
+#include "ui/ui_text_table.h"
+
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -27,7 +29,11 @@ TpTree::TpTree(QWidget* parent)
     projektMMTree = new QTreeWidget(this);
     projektMMTree->setObjectName(QStringLiteral("projektMMTree"));
     projektMMTree->setHeaderHidden(true);
+    projektMMTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(projektMMTree);
+    auto* texts = new UiTextTable(this, QStringLiteral("TpTree"));
+    texts->caption(this, 480);
+    texts->hint(buttonDock, 323);
 }
 
 void TpTree::closeWindow()

@@ -116,6 +116,16 @@ TutskriftsForm::TutskriftsForm(QPrinter& printer, QWidget* parent)
     printLayout->addRow(texts.label(2530, printGroup), v2);
     printLayout->addRow(QString(), pSetupButton);
 
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
+    const std::pair<QWidget*, const char*> names[] = { { rb1, "rb1" }, { rb2, "rb2" }, { rb3, "rb3" },
+        { cb_genLists, "cb_genLists" }, { printWiretyp, "printWiretyp" }, { check_Tree, "check_Tree" },
+        { check_Cross, "check_Cross" }, { check_underscore, "check_underscore" }, { openPDF, "openPDF" },
+        { pdfGroup, "pdfGroup" }, { title, "title" }, { subject, "subject" }, { author, "author" },
+        { keywords, "keywords" }, { filename, "filename" }, { printGroup, "printGroup" },
+        { selPrinter, "selPrinter" }, { v1, "v1" }, { v2, "v2" }, { pSetupButton, "pSetupButton" } };
+    for (const auto& [control, name] : names)
+        control->setObjectName(QLatin1String(name));
+
     auto* layout = new QVBoxLayout(this);
     for (QWidget* w : std::initializer_list<QWidget*> { rb1, rb2, rb3, printWiretyp, check_Tree, check_Cross,
              check_underscore, openPDF, cb_genLists, pdfGroup, printGroup })

@@ -62,105 +62,120 @@ constexpr quint32 kDuplicateColor = 0x0000FF;
 constexpr quint32 kUniqueColor = 0xFFFFFF;
 
 // The settings each kind of control edits, in the order of the form's tabs.
+// Each control carries its member's name as its object name.
 struct TextField {
+    const char* name;
     QLineEdit* TcompSettingForm::*control;
     QString Settings::*setting;
     int maxLength;
 };
 const TextField kTextFields[] = {
-    { &TcompSettingForm::user_init, &Settings::anvandare_initialer, 8 },
-    { &TcompSettingForm::user_name, &Settings::anvandare_fullname, 40 },
-    { &TcompSettingForm::user_email, &Settings::anvandare_email, 60 },
-    { &TcompSettingForm::user_telefon, &Settings::anvandare_telefon, 20 },
-    { &TcompSettingForm::user_titel, &Settings::anvandare_titel, 40 },
-    { &TcompSettingForm::user_mobil, &Settings::anvandare_mobil, 20 },
-    { &TcompSettingForm::user_fax, &Settings::anvandare_fax, 20 },
-    { &TcompSettingForm::corp_namn, &Settings::foretag_namn, 40 },
-    { &TcompSettingForm::corp_f1, &Settings::foretag_faktura_adress1, 40 },
-    { &TcompSettingForm::corp_f2, &Settings::foretag_faktura_adress2, 40 },
-    { &TcompSettingForm::corp_f3, &Settings::foretag_faktura_adress3, 40 },
-    { &TcompSettingForm::corp_l1, &Settings::foretag_lev_adress1, 40 },
-    { &TcompSettingForm::corp_l2, &Settings::foretag_lev_adress2, 40 },
-    { &TcompSettingForm::corp_l3, &Settings::foretag_lev_adress3, 40 },
-    { &TcompSettingForm::corp_org, &Settings::foretag_org_nummer, 20 },
-    { &TcompSettingForm::corp_telefon, &Settings::foretag_telefon, 40 },
-    { &TcompSettingForm::corp_fax, &Settings::foretag_fax, 40 },
-    { &TcompSettingForm::corp_web, &Settings::foretag_web_adress, 40 },
+    { "user_init", &TcompSettingForm::user_init, &Settings::anvandare_initialer, 8 },
+    { "user_name", &TcompSettingForm::user_name, &Settings::anvandare_fullname, 40 },
+    { "user_email", &TcompSettingForm::user_email, &Settings::anvandare_email, 60 },
+    { "user_telefon", &TcompSettingForm::user_telefon, &Settings::anvandare_telefon, 20 },
+    { "user_titel", &TcompSettingForm::user_titel, &Settings::anvandare_titel, 40 },
+    { "user_mobil", &TcompSettingForm::user_mobil, &Settings::anvandare_mobil, 20 },
+    { "user_fax", &TcompSettingForm::user_fax, &Settings::anvandare_fax, 20 },
+    { "corp_namn", &TcompSettingForm::corp_namn, &Settings::foretag_namn, 40 },
+    { "corp_f1", &TcompSettingForm::corp_f1, &Settings::foretag_faktura_adress1, 40 },
+    { "corp_f2", &TcompSettingForm::corp_f2, &Settings::foretag_faktura_adress2, 40 },
+    { "corp_f3", &TcompSettingForm::corp_f3, &Settings::foretag_faktura_adress3, 40 },
+    { "corp_l1", &TcompSettingForm::corp_l1, &Settings::foretag_lev_adress1, 40 },
+    { "corp_l2", &TcompSettingForm::corp_l2, &Settings::foretag_lev_adress2, 40 },
+    { "corp_l3", &TcompSettingForm::corp_l3, &Settings::foretag_lev_adress3, 40 },
+    { "corp_org", &TcompSettingForm::corp_org, &Settings::foretag_org_nummer, 20 },
+    { "corp_telefon", &TcompSettingForm::corp_telefon, &Settings::foretag_telefon, 40 },
+    { "corp_fax", &TcompSettingForm::corp_fax, &Settings::foretag_fax, 40 },
+    { "corp_web", &TcompSettingForm::corp_web, &Settings::foretag_web_adress, 40 },
 };
 
 // Where a check box sits: the working tab, the two archiving groups, the general tab.
 enum class Place { Working, ArchiveOnClose, ArchiveEveryX, General };
 
 struct CheckField {
+    const char* name;
     QCheckBox* TcompSettingForm::*control;
     bool Settings::*setting;
     int text;
     Place place;
 };
 const CheckField kCheckFields[] = {
-    { &TcompSettingForm::cb_sel_inv, &Settings::invert_selekt, 1152, Place::Working },
-    { &TcompSettingForm::showRef, &Settings::showRef, 1155, Place::Working },
-    { &TcompSettingForm::plintKlistra, &Settings::samma_plintrad_nasta_nummer, 1154, Place::Working },
-    { &TcompSettingForm::valjAutoPartVidPaste, &Settings::valjAutoPartVidPaste, 1160, Place::Working },
-    { &TcompSettingForm::fortsattPartVidInfoga, &Settings::fortsattPartVidInfoga, 1161, Place::Working },
-    { &TcompSettingForm::askDel, &Settings::askBeforeDelete, 1167, Place::Working },
-    { &TcompSettingForm::openNewPage, &Settings::openNewPage, 1168, Place::Working },
-    { &TcompSettingForm::continueInsert, &Settings::editContinueNewSymbol, 1129, Place::Working },
-    { &TcompSettingForm::useIOtextForm, &Settings::useIOtextForm, 11048, Place::Working },
-    { &TcompSettingForm::keep_db_opened_for_symbols, &Settings::keep_searchSymbib_opened, 11053,
+    { "cb_sel_inv", &TcompSettingForm::cb_sel_inv, &Settings::invert_selekt, 1152, Place::Working },
+    { "showRef", &TcompSettingForm::showRef, &Settings::showRef, 1155, Place::Working },
+    { "plintKlistra", &TcompSettingForm::plintKlistra, &Settings::samma_plintrad_nasta_nummer, 1154,
         Place::Working },
-    { &TcompSettingForm::projektVidAvslut, &Settings::arkivera_projektVidAvslut, 1163,
+    { "valjAutoPartVidPaste", &TcompSettingForm::valjAutoPartVidPaste, &Settings::valjAutoPartVidPaste, 1160,
+        Place::Working },
+    { "fortsattPartVidInfoga", &TcompSettingForm::fortsattPartVidInfoga, &Settings::fortsattPartVidInfoga,
+        1161, Place::Working },
+    { "askDel", &TcompSettingForm::askDel, &Settings::askBeforeDelete, 1167, Place::Working },
+    { "openNewPage", &TcompSettingForm::openNewPage, &Settings::openNewPage, 1168, Place::Working },
+    { "continueInsert", &TcompSettingForm::continueInsert, &Settings::editContinueNewSymbol, 1129,
+        Place::Working },
+    { "useIOtextForm", &TcompSettingForm::useIOtextForm, &Settings::useIOtextForm, 11048, Place::Working },
+    { "keep_db_opened_for_symbols", &TcompSettingForm::keep_db_opened_for_symbols,
+        &Settings::keep_searchSymbib_opened, 11053, Place::Working },
+    { "projektVidAvslut", &TcompSettingForm::projektVidAvslut, &Settings::arkivera_projektVidAvslut, 1163,
         Place::ArchiveOnClose },
-    { &TcompSettingForm::sb_med, &Settings::arkivera_projektVidAvslut_symbib, 4253, Place::ArchiveOnClose },
-    { &TcompSettingForm::sb_comp, &Settings::arkivera_projektVidAvslut_symbibAnvanda, 4254,
+    { "sb_med", &TcompSettingForm::sb_med, &Settings::arkivera_projektVidAvslut_symbib, 4253,
         Place::ArchiveOnClose },
-    { &TcompSettingForm::x_sb_med, &Settings::arkivera_projektXminuter_symbib, 4253, Place::ArchiveEveryX },
-    { &TcompSettingForm::x_sb_comp, &Settings::arkivera_projektXminuter_symbibAnvanda, 4254,
+    { "sb_comp", &TcompSettingForm::sb_comp, &Settings::arkivera_projektVidAvslut_symbibAnvanda, 4254,
+        Place::ArchiveOnClose },
+    { "x_sb_med", &TcompSettingForm::x_sb_med, &Settings::arkivera_projektXminuter_symbib, 4253,
         Place::ArchiveEveryX },
-    { &TcompSettingForm::test_projekt, &Settings::test_project_open, 1151, Place::General },
-    { &TcompSettingForm::showDID, &Settings::visa_databas_filID, 1158, Place::General },
-    { &TcompSettingForm::checkVersion, &Settings::internet_kontrollera_ny_version, 1159, Place::General },
-    { &TcompSettingForm::doNotShowDeletedDB, &Settings::doNotShowDeletedDB, 1169, Place::General },
-    { &TcompSettingForm::showSID, &Settings::showSID, 9018, Place::General },
-    { &TcompSettingForm::show_menuBar, &Settings::show_menuBar, 9019, Place::General },
-    { &TcompSettingForm::show_PageDesc, &Settings::show_PageDesc, 9025, Place::General },
-    { &TcompSettingForm::show_projFont, &Settings::quelt_use_font_from_project, 9026, Place::General },
-    { &TcompSettingForm::startup_window_rem, &Settings::startup_window_remember, 9030, Place::General },
-    { &TcompSettingForm::show_descInstLocFunc, &Settings::show_instLocFunc_projectTree, 9031,
+    { "x_sb_comp", &TcompSettingForm::x_sb_comp, &Settings::arkivera_projektXminuter_symbibAnvanda, 4254,
+        Place::ArchiveEveryX },
+    { "test_projekt", &TcompSettingForm::test_projekt, &Settings::test_project_open, 1151, Place::General },
+    { "showDID", &TcompSettingForm::showDID, &Settings::visa_databas_filID, 1158, Place::General },
+    { "checkVersion", &TcompSettingForm::checkVersion, &Settings::internet_kontrollera_ny_version, 1159,
         Place::General },
+    { "doNotShowDeletedDB", &TcompSettingForm::doNotShowDeletedDB, &Settings::doNotShowDeletedDB, 1169,
+        Place::General },
+    { "showSID", &TcompSettingForm::showSID, &Settings::showSID, 9018, Place::General },
+    { "show_menuBar", &TcompSettingForm::show_menuBar, &Settings::show_menuBar, 9019, Place::General },
+    { "show_PageDesc", &TcompSettingForm::show_PageDesc, &Settings::show_PageDesc, 9025, Place::General },
+    { "show_projFont", &TcompSettingForm::show_projFont, &Settings::quelt_use_font_from_project, 9026,
+        Place::General },
+    { "startup_window_rem", &TcompSettingForm::startup_window_rem, &Settings::startup_window_remember, 9030,
+        Place::General },
+    { "show_descInstLocFunc", &TcompSettingForm::show_descInstLocFunc,
+        &Settings::show_instLocFunc_projectTree, 9031, Place::General },
 };
 
 struct NumberField {
+    const char* name;
     QSpinBox* TcompSettingForm::*control;
     qint32 Settings::*setting;
     int minimum;
     int maximum;
 };
 const NumberField kNumberFields[] = {
-    { &TcompSettingForm::origoPixel, &Settings::origoPixel, 1, 999 },
-    { &TcompSettingForm::xminuter, &Settings::arkivera_projektXminuter, 0, 3600 },
-    { &TcompSettingForm::DB_backup_files, &Settings::save_DB_backup_files, 0, 50 },
-    { &TcompSettingForm::qlaLimit, &Settings::keep_archive_files_in_folder, 0, 1000000 },
-    { &TcompSettingForm::fontSize, &Settings::quelt_use_font_size, 6, 30 },
+    { "origoPixel", &TcompSettingForm::origoPixel, &Settings::origoPixel, 1, 999 },
+    { "xminuter", &TcompSettingForm::xminuter, &Settings::arkivera_projektXminuter, 0, 3600 },
+    { "DB_backup_files", &TcompSettingForm::DB_backup_files, &Settings::save_DB_backup_files, 0, 50 },
+    { "qlaLimit", &TcompSettingForm::qlaLimit, &Settings::keep_archive_files_in_folder, 0, 1000000 },
+    { "fontSize", &TcompSettingForm::fontSize, &Settings::quelt_use_font_size, 6, 30 },
 };
 
 struct ColorField {
+    const char* name; // the panel's; its label is named without "_color"
     quint32 Settings::*windows;
     quint32 Settings::*color32;
     int text;
 };
 const ColorField kColorFields[TcompSettingForm::kColorPanels] = {
-    { &Settings::color_background, &Settings::color32_background, 9001 },
-    { &Settings::color_foreground, &Settings::color32_foreground, 9002 },
-    { &Settings::color_empty, &Settings::color32_empty, 9003 },
-    { &Settings::color_cross, &Settings::color32_cross, 9004 },
-    { &Settings::color_selection, &Settings::color32_selection, 9005 },
-    { &Settings::color_edit_object, &Settings::color32_edit_object, 9006 },
-    { &Settings::color_project_tree, &Settings::color32_project_tree, 9007 },
-    { &Settings::color_draw_edit_object, &Settings::color32_draw_edit_object, 9008 },
-    { &Settings::color_preview_background, &Settings::color32_preview_background, 9009 },
-    { &Settings::color_preview_foreground, &Settings::color32_preview_foreground, 9010 },
-    { &Settings::color_selection_window, &Settings::color32_selection_window, 9012 },
+    { "c1_color", &Settings::color_background, &Settings::color32_background, 9001 },
+    { "c2_color", &Settings::color_foreground, &Settings::color32_foreground, 9002 },
+    { "c3_color", &Settings::color_empty, &Settings::color32_empty, 9003 },
+    { "c4_color", &Settings::color_cross, &Settings::color32_cross, 9004 },
+    { "c5_color", &Settings::color_selection, &Settings::color32_selection, 9005 },
+    { "c6_color", &Settings::color_edit_object, &Settings::color32_edit_object, 9006 },
+    { "c7_color", &Settings::color_project_tree, &Settings::color32_project_tree, 9007 },
+    { "c8_color", &Settings::color_draw_edit_object, &Settings::color32_draw_edit_object, 9008 },
+    { "c9_color", &Settings::color_preview_background, &Settings::color32_preview_background, 9009 },
+    { "c10_color", &Settings::color_preview_foreground, &Settings::color32_preview_foreground, 9010 },
+    { "c12_color", &Settings::color_selection_window, &Settings::color32_selection_window, 9012 },
 };
 
 QString text(int n)
@@ -196,9 +211,11 @@ TcompSettingForm::TcompSettingForm(QWidget* parent)
     setWindowFlags(Qt::Tool | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     auto* outer = new QVBoxLayout(this);
     PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
     outer->addWidget(PageControl);
-    const auto newTab = [this](int captionText) {
+    const auto newTab = [this](const char* name, int captionText) {
         auto* tab = new QWidget(PageControl);
+        tab->setObjectName(QLatin1String(name));
         PageControl->addTab(tab, QString());
         m_texts.append({ tab, captionText });
         return tab;
@@ -210,26 +227,29 @@ TcompSettingForm::TcompSettingForm(QWidget* parent)
     };
 
     // ts1: user and company; the line edits in the order of the settings they edit.
-    ts1 = newTab(1131);
+    ts1 = newTab("ts1", 1131);
     auto* form1 = new QFormLayout(ts1);
     const int userTexts[] = { 1132, 1133, 1134, 1135, 1136, 1137, 1138, 1139, 1140, 1141, 1142, 1143, 1144,
         1145, 1146, 1147, 1148, 1149 };
     for (size_t i = 0; i < std::size(kTextFields); ++i) {
         auto* edit = addRow(form1, new QLineEdit(ts1), m_texts, userTexts[i]);
+        edit->setObjectName(QLatin1String(kTextFields[i].name));
         edit->setMaxLength(kTextFields[i].maxLength);
         this->*kTextFields[i].control = edit;
     }
 
     // Check boxes: created in the table's order on the tab each belongs to.
-    ts2 = newTab(1150);
-    ts3 = newTab(1166);
-    ts4 = newTab(9000);
-    ts5 = newTab(9017);
-    ts6 = newTab(9020);
+    ts2 = newTab("ts2", 1150);
+    ts3 = newTab("ts3", 1166);
+    ts4 = newTab("ts4", 9000);
+    ts5 = newTab("ts5", 9017);
+    ts6 = newTab("ts6", 9020);
     auto* form2 = new QFormLayout(ts2);
     auto* layout3 = new QVBoxLayout(ts3);
     auto* gb1 = new QGroupBox(ts3);
+    gb1->setObjectName(QStringLiteral("gb1"));
     auto* gb2 = new QGroupBox(ts3);
+    gb2->setObjectName(QStringLiteral("gb2"));
     m_texts.append({ gb1, 1162 });
     m_texts.append({ gb2, 1164 });
     auto* gb1Layout = new QVBoxLayout(gb1);
@@ -242,6 +262,7 @@ TcompSettingForm::TcompSettingForm(QWidget* parent)
     for (const CheckField& field : kCheckFields) {
         QWidget* parentOf[] = { ts2, gb1, gb2, ts5 };
         QCheckBox* box = check(parentOf[int(field.place)], field.text);
+        box->setObjectName(QLatin1String(field.name));
         this->*field.control = box;
         switch (field.place) {
         case Place::Working:
@@ -264,6 +285,7 @@ TcompSettingForm::TcompSettingForm(QWidget* parent)
 
     for (const NumberField& field : kNumberFields) {
         auto* spin = new QSpinBox;
+        spin->setObjectName(QLatin1String(field.name));
         spin->setRange(field.minimum, field.maximum);
         this->*field.control = spin;
     }
@@ -278,6 +300,9 @@ TcompSettingForm::TcompSettingForm(QWidget* parent)
     auto* form4 = new QFormLayout(ts4);
     for (int i = 0; i < kColorPanels; ++i) {
         colorPanel[i] = addRow(form4, new QPushButton(ts4), m_texts, kColorFields[i].text);
+        const QString name = QLatin1String(kColorFields[i].name);
+        colorPanel[i]->setObjectName(name);
+        form4->labelForField(colorPanel[i])->setObjectName(name.left(name.indexOf(QLatin1Char('_'))));
         colorPanel[i]->setFlat(true);
         colorPanel[i]->setAutoFillBackground(true);
         connect(colorPanel[i], &QPushButton::clicked, this, [this, i] { colorClick(i); });
@@ -285,21 +310,27 @@ TcompSettingForm::TcompSettingForm(QWidget* parent)
 
     // ts5: general.
     auto* gbCaps = new QGroupBox(ts5);
+    gbCaps->setObjectName(QStringLiteral("gbCaps"));
     m_texts.append({ gbCaps, 11040 });
     auto* capsLayout = new QFormLayout(gbCaps);
     ffC = addRow(capsLayout, new QComboBox(gbCaps), m_texts, 11044);
     fgC = addRow(capsLayout, new QComboBox(gbCaps), m_texts, 11045);
+    ffC->setObjectName(QStringLiteral("ffC"));
+    fgC->setObjectName(QStringLiteral("fgC"));
     form5->addRow(gbCaps);
     auto* languageFileRow = new QHBoxLayout;
     lf1 = new QLineEdit(ts5);
+    lf1->setObjectName(QStringLiteral("lf1"));
     lf1->setReadOnly(true);
     lfBut = new QPushButton(QStringLiteral("..."), ts5);
+    lfBut->setObjectName(QStringLiteral("lfBut"));
     languageFileRow->addWidget(lf1);
     languageFileRow->addWidget(lfBut);
     auto* lf1Label = new QLabel(ts5);
     m_texts.append({ lf1Label, 11046 });
     form5->addRow(lf1Label, languageFileRow);
     langCB = addRow(form5, new QComboBox(ts5), m_texts, 1156);
+    langCB->setObjectName(QStringLiteral("langCB"));
     webAddress = addRow(form5, new QLineEdit(ts5), m_texts, kWebAddressText);
     fontSizeLabel = new QLabel(ts5);
     m_texts.append({ fontSizeLabel, 9027 });
@@ -310,9 +341,11 @@ TcompSettingForm::TcompSettingForm(QWidget* parent)
     // ts6: shortcuts. Column 0 holds the command number and is hidden.
     auto* layout6 = new QVBoxLayout(ts6);
     m_gridHint = new QLabel(ts6);
+    m_gridHint->setObjectName(QStringLiteral("l9023"));
     m_texts.append({ m_gridHint, 9023 });
     layout6->addWidget(m_gridHint);
     shortcutGrid = new QTableWidget(0, 3, ts6);
+    shortcutGrid->setObjectName(QStringLiteral("shortcutGrid"));
     shortcutGrid->setColumnHidden(0, true);
     keep_column_widths(shortcutGrid, 1, settingsFileState.windowLayout.columns.shortcutGrid,
         kDefaultGridColumnWidths.shortcutGrid);
@@ -341,6 +374,9 @@ TcompSettingForm::TcompSettingForm(QWidget* parent)
     av = new QPushButton(this);
     hlp = new QPushButton(this);
     buttons->addStretch();
+    ok->setObjectName(QStringLiteral("ok"));
+    av->setObjectName(QStringLiteral("av"));
+    hlp->setObjectName(QStringLiteral("hlp"));
     for (QPushButton* button : { ok, av, hlp }) {
         button->setAutoDefault(false);
         buttons->addWidget(button);

@@ -31,6 +31,34 @@ void fill(QWidget* w, const QColor& c)
     w->setAutoFillBackground(true);
 }
 
+// The frame of the borderless menu: a line along each edge, over whatever lies under it.
+const char* const kEdgeNames[] = { "edgeLeft", "edgeRight", "edgeUpper", "edgeLower" };
+constexpr int kEdgeWidth = 2;
+const QColor kEdgeColour(150, 170, 200);
+
+void addEdges(QWidget& menu)
+{
+    for (const char* name : kEdgeNames) {
+        auto* edge = new QWidget(&menu);
+        edge->setObjectName(QLatin1String(name));
+        edge->setAttribute(Qt::WA_TransparentForMouseEvents);
+        fill(edge, kEdgeColour);
+    }
+}
+
+void placeEdges(QWidget& menu)
+{
+    const int w = menu.width();
+    const int h = menu.height();
+    const QRect places[] = { { 0, 0, kEdgeWidth, h }, { w - kEdgeWidth, 0, kEdgeWidth, h },
+        { 0, 0, w, kEdgeWidth }, { 0, h - kEdgeWidth, w, kEdgeWidth } };
+    for (int i = 0; i < 4; ++i) {
+        QWidget* edge = menu.findChild<QWidget*>(QLatin1String(kEdgeNames[i]), Qt::FindDirectChildrenOnly);
+        edge->setGeometry(places[i]);
+        edge->raise();
+    }
+}
+
 // The sub-menu a hovered tag asks for: 1 new file, 3 export, 2 recent files.
 int subMenuForTag(int tag)
 {
@@ -241,8 +269,12 @@ TformXMenu::TformXMenu(QWidget* parent)
     m_panelMenuTimer->setSingleShot(true);
     m_panelMenuTimer->setInterval(200);
     connect(m_panelMenuTimer, &QTimer::timeout, this, &TformXMenu::panelMenuTimerTimer);
+    addEdges(*this);
+    placeEdges(*this);
     setDocumentMode(false, false);
     register_ui_language_form(QStringLiteral("TformXMenu"), [this](const UiTexts& t) { apply_language(t); });
+    // A menu made after the language pass speaks the interface language at once too.
+    apply_language(current_ui_texts());
 }
 
 TformXMenu::~TformXMenu()
@@ -377,6 +409,7 @@ void TformXMenu::fitToItems(int itemsBottom)
     QWidget* strip = m_exit->parentWidget();
     strip->move(0, m_panelMenuLeft->y() + bottom);
     resize(width(), strip->y() + strip->height());
+    placeEdges(*this);
 }
 
 void TformXMenu::openFromLogo(const QPoint& logoTopLeft)

@@ -334,6 +334,7 @@ void TMain_form::buildClientArea()
     m_dockedTree = new QTreeWidget(m_leftPanel);
     m_dockedTree->setObjectName(QStringLiteral("projektMMTree"));
     m_dockedTree->setHeaderHidden(true);
+    m_dockedTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     treeColumn->addWidget(m_dockedTree);
     for (QObject* o : { static_cast<QObject*>(m_leftPanel), static_cast<QObject*>(treeLabel),
              static_cast<QObject*>(treeFloat), static_cast<QObject*>(treeClose),

@@ -449,14 +449,6 @@ void apply_log_window_texts(TMain_form& form, const UiTexts& t)
         grid->setHorizontalHeaderItem(col, new QTableWidgetItem(t(4300 + col - 3)));
 }
 
-void apply_tree_window_texts(TMain_form& form, const UiTexts& t)
-{
-    if (TpTree* tree = form.treeForm()) {
-        tree->setWindowTitle(t(480));
-        tree->buttonDock->setToolTip(t(323));
-    }
-}
-
 void apply_main_window_texts(TMain_form& form, const UiTexts& t, const std::function<void()>& step)
 {
     const Pass pass { form, main_form_popups_if_made(form), t };

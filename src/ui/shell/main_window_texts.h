@@ -31,6 +31,5 @@ void apply_main_window_texts(TMain_form& form, const UiTexts& t, const std::func
 // The popup menus of `form`, made after the pass that gave the main window its texts.
 void apply_popup_texts(TMain_form& form, MainFormPopups& popups, const UiTexts& t);
 
-// The floating log window and project tree windows of `form`.
+// The floating log window of `form` (the floating project tree window carries its own texts).
 void apply_log_window_texts(TMain_form& form, const UiTexts& t);
-void apply_tree_window_texts(TMain_form& form, const UiTexts& t);

@@ -83,20 +83,23 @@ TformMaxTest::TformMaxTest(QWidget* parent)
     column->addWidget(m_dragPanel);
 
     auto* form = new QFormLayout;
-    const auto edit = [&](const char* label) {
+    const auto edit = [&](const char* name, const char* labelName, const char* label) {
         auto* e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
         e->setReadOnly(true);
-        form->addRow(QString::fromUtf8(label), e);
+        auto* l = new QLabel(QString::fromUtf8(label), this);
+        l->setObjectName(QLatin1String(labelName));
+        form->addRow(l, e);
         return e;
     };
-    Edit1 = edit("Begärd max skärm");
-    Edit6 = edit("Nu skärm");
-    Edit2 = edit("Antal skärmar");
-    Edit3 = edit("Redan max?");
-    Edit4 = edit("Primary skärm num");
-    Edit7 = edit("Resultat bredd");
-    Edit8 = edit("Utfört max procedure?");
-    Edit5 = edit("Check max?");
+    Edit1 = edit("Edit1", "Label4", "Begärd max skärm");
+    Edit6 = edit("Edit6", "Label6", "Nu skärm");
+    Edit2 = edit("Edit2", "Label2", "Antal skärmar");
+    Edit3 = edit("Edit3", "Label3", "Redan max?");
+    Edit4 = edit("Edit4", "Label5", "Primary skärm num");
+    Edit7 = edit("Edit7", "Label7", "Resultat bredd");
+    Edit8 = edit("Edit8", "Label8", "Utfört max procedure?");
+    Edit5 = edit("Edit5", "Label9", "Check max?");
     column->addLayout(form);
 
     const auto button = [&](const char* name, const char* caption, auto handler) {

@@ -29,10 +29,13 @@ TformArkivera::TformArkivera(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("formArkivera"));
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     m0 = new QLabel(this);
+    m0->setObjectName(QStringLiteral("m0"));
     arkNamn = new QLineEdit(this);
     arkNamn->setObjectName(QStringLiteral("arkNamn"));
     gb1 = new QGroupBox(this);
+    gb1->setObjectName(QStringLiteral("gb1"));
     sb_med = new QCheckBox(gb1);
     sb_med->setObjectName(QStringLiteral("sb_med"));
     sb_med->setChecked(true);

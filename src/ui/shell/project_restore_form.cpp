@@ -82,8 +82,10 @@ TformRestore::TformRestore(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("formRestore"));
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     helpContext = 132;
     m0 = new QLabel(this);
+    m0->setObjectName(QStringLiteral("m0"));
     bibliotek = new QLineEdit(this);
     bibliotek->setObjectName(QStringLiteral("bibliotek"));
     browse = new QPushButton(QStringLiteral("..."), this);

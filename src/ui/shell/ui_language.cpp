@@ -29,7 +29,6 @@
 #include <QPair>
 #include <QTabBar>
 #include <QTranslator>
-
 #include <tuple>
 
 bool quelt_screen_size_low = false;
@@ -56,6 +55,7 @@ const char* const kFormOrder[] = { "TeditDesc", "TblackBoxAnslutning", "TeditPag
 
 // The floating file menu is applied with the main window.
 const QString kFileMenuForm = QStringLiteral("TformXMenu");
+const QString kTreeForm = QStringLiteral("TpTree");
 
 // One registered retranslation: of a form class by name, or of one window for as long as its
 // owner lives (several windows may share a form name).
@@ -90,7 +90,7 @@ bool runRegistered(const QString& name, const UiTexts& t)
 
 bool inFormOrder(const QString& name)
 {
-    if (name == kFileMenuForm)
+    if (name == kFileMenuForm || name == kTreeForm)
         return true;
     for (const char* listed : kFormOrder)
         if (name == QLatin1String(listed))
@@ -148,9 +148,9 @@ public:
             { "Ignore", 1117 }, { "Discard", 1118 }, { "Apply", 1119 }, { "Reset", 1120 },
             { "Restore Defaults", 1121 }, { "&Yes", 1122 }, { "&No", 1123 } };
         // Texts of the file dialog that Qt's Swedish catalogue leaves in English.
-        static const std::tuple<const char*, const char*, int> kFileDialog[] = {
-            { "QFileDialog", "Look in:", 12306 }, { "QFileSystemModel", "Computer", 12307 },
-            { "QAbstractFileIconProvider", "Folder", 12308 } };
+        static const std::tuple<const char*, const char*, int> kFileDialog[]
+            = { { "QFileDialog", "Look in:", 12306 }, { "QFileSystemModel", "Computer", 12307 },
+                  { "QAbstractFileIconProvider", "Folder", 12308 } };
         m_texts.clear();
         for (const auto& [source, n] : kButtons)
             m_texts.insert(key("QPlatformTheme", source), t(n));
@@ -339,7 +339,8 @@ bool apply_ui_language(int languageColumn, bool atStartup, const std::function<v
             if (atStartup && splashStep)
                 splashStep();
         };
-        const UiTexts t { [languageColumn](int n) { return lang_get_text_opened(n, languageColumn); }, languageColumn };
+        const UiTexts t { [languageColumn](int n) { return lang_get_text_opened(n, languageColumn); },
+            languageColumn };
         auto* form = qobject_cast<TMain_form*>(mainWindowWidget());
 
         set_ui_text_variables(t); // 2
@@ -354,8 +355,7 @@ bool apply_ui_language(int languageColumn, bool atStartup, const std::function<v
         // 6. The floating file menu, the tree window, then the main window.
         runRegistered(kFileMenuForm, t);
         step();
-        if (form)
-            apply_tree_window_texts(*form, t);
+        runRegistered(kTreeForm, t);
         step();
         if (form) {
             apply_main_window_texts(*form, t, step);
