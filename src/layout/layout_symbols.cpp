@@ -204,13 +204,11 @@ void hideText(textRecord& text)
     text.typ = 0;
 }
 
+// A manual text in the slot shown; an empty one shows nothing, never the project's marker for a
+// missing translation, which would otherwise be drawn and stored as the user's text.
 QString manualText(const macroTextRecord& r)
 {
-    const int slot = projectTranslationSlot();
-    QString text = translation_get_current_text(r.manText, false);
-    if (text.isEmpty() && slot != 0 && !r.manText[0].isEmpty())
-        text = select_missing_translation(r.manText[0]);
-    return text;
+    return translation_get_current_text(r.manText, true);
 }
 
 // Deletes the layout symbol in `row` as one undo step, so that undo brings it back; without an
@@ -930,7 +928,7 @@ bool read_macroLayout_from_copy(
             continue;
         const macroTextRecord& r = m.texter[size_t(k - 1)];
         textRecord& text = page().e_txt[t];
-        text.Text[0] = translation_get_current_text(r.manText, true);
+        text.Text[0] = manualText(r);
         placeManually(text, m, r);
         text.Aktiv = r.visas;
         if (!r.visas)

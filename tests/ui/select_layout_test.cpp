@@ -282,6 +282,53 @@ TEST_F(SelectLayoutTest, APropertyEditThatRemovesEveryLinkMakesAnOutlineOfTheMan
     EXPECT_EQ(get_pageMacroLayoutTyp(row).bibID, symbolA);
 }
 
+// An empty manual text of a free outline or of a library layout symbol without a placed symbol
+// draws nothing, shows an empty cell in the properties dialog and stays empty through its OK,
+// though the project shows a marker where a translation of its other texts is missing.
+TEST_F(SelectLayoutTest, AnEmptyManualTextDrawsNothingAndStaysEmpty)
+{
+    setProjectLanguages(true);
+    doc().projectSetting.transMissing[0] = QStringLiteral("<missing>");
+    const int outline = placedLayout(0, 0, 0);
+    const int library = placedLayout(symbolA, 0, 0, 3000000, 500000);
+    for (const int row : { outline, library }) {
+        pageMacroLayoutTyp m = get_pageMacroLayoutTyp(row);
+        if (row == outline) {
+            m.typ = 205;
+            m.sizeX = 1200000;
+            m.sizeY = 500000;
+        }
+        for (macroTextRecord& t : m.texter) {
+            t.visas = true;
+            t.man = row == outline;
+        }
+        m.texter[1].manText[0] = QStringLiteral("typed");
+        put_pageMacroLayoutTyp(row, m);
+    }
+    // On the page the typed text shows and no text object shows the marker.
+    ASSERT_TRUE(draw_page_macroLayout(false));
+    QStringList drawn;
+    for (int i = 0; i < doc().openPage.textNasta; ++i)
+        if (doc().openPage.e_txt[i].Aktiv)
+            drawn << doc().openPage.e_txt[i].Text[0];
+    EXPECT_TRUE(drawn.contains(QStringLiteral("typed"))) << drawn.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(drawn.contains(QStringLiteral("<missing>")));
+    for (const int row : { outline, library }) {
+        SCOPED_TRACE(row);
+        ScopedModalHandler handler([](QDialog& dialog) {
+            for (int r = 0; r < selectLayout().textGrid()->rowCount(); ++r)
+                EXPECT_NE(cell(r, TselectLayout::ColText), QStringLiteral("<missing>")) << r;
+            static_cast<TselectLayout&>(dialog).okClick();
+            return dialog.result();
+        });
+        layoutServiceUi().editLayoutSymbolProperties(row);
+        const pageMacroLayoutTyp stored = get_pageMacroLayoutTyp(row);
+        for (int k = 1; k <= kMacroTexts; ++k)
+            EXPECT_EQ(stored.texter[size_t(k - 1)].manText[0], k == 2 ? QStringLiteral("typed") : QString())
+                << k;
+    }
+}
+
 // "X" beside the ID unlinks the placed symbol: the text cells are free at once, named by their
 // number, where they were locked to the symbol's designation texts.
 TEST_F(SelectLayoutTest, UnlinkingThePlacedSymbolFreesTheTextCellsAtOnce)

@@ -498,7 +498,7 @@ void TselectLayout::layout_makroHamtaTexterEDM(int row)
                 continue;
             const macroTextRecord& t = m.texter[size_t(k - 1)];
             if (m.filID_EDS == 0)
-                g.text = translation_get_current_text(t.manText, false);
+                g.text = translation_get_current_text(t.manText, true);
             g.visible = t.visas;
             if (t.man) {
                 g.manual = true;
