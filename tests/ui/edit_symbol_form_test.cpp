@@ -65,6 +65,17 @@ protected:
         form.rb_man->setChecked(true);
         return form;
     }
+
+    // An engraving plate with two text lines, "top" and "bottom".
+    static qint32 addTwoLinePlate()
+    {
+        symbolBib_v200 plate = newHeader(symbibTyp_engraving, QStringLiteral("PLATE"));
+        const qint32 id = symbibSlot(kSymbolLibrary).entryCount();
+        plate.start_E1[1] = qint32(symbib_append_variant_block(kSymbolLibrary, id, 1, plate,
+            { libElement(146, QString(), QStringLiteral("top")),
+                libElement(146, QString(), QStringLiteral("bottom")) }));
+        return bibID_make(kSymbolLibrary, addObject(kSymbolLibrary, plate));
+    }
 };
 
 } // namespace
@@ -381,12 +392,7 @@ TEST_F(EditSymbolFormTest, OnlyNamesAndIoTextsAreEditableAndDeleteEmptiesThem)
 
 TEST_F(EditSymbolFormTest, EngravingRowsTypedOnTheTabAreStored)
 {
-    symbolBib_v200 plate = newHeader(symbibTyp_engraving, QStringLiteral("PLATE"));
-    const qint32 id = symbibSlot(kSymbolLibrary).entryCount();
-    plate.start_E1[1] = qint32(symbib_append_variant_block(kSymbolLibrary, id, 1, plate,
-        { libElement(146, QString(), QStringLiteral("top")),
-            libElement(146, QString(), QStringLiteral("bottom")) }));
-    const qint32 engraving = bibID_make(kSymbolLibrary, addObject(kSymbolLibrary, plate));
+    const qint32 engraving = addTwoLinePlate();
     const qint32 bib = addLibrarySymbol(140, standardElements());
     TeditSymbolModel& d = openNew(140, bib, QStringLiteral("K1"));
     ASSERT_TRUE(d.gravyr_add(engraving));
@@ -575,6 +581,46 @@ TEST_F(EditSymbolFormTest, CtrlEnterTypesTheMarkerInANameCellAndEscCommitsItAndC
     EXPECT_EQ(objectDialogsUi().showEditSymbol(), 2);
     EXPECT_EQ(typed, QStringLiteral("A1") + QChar(0x00a4));
     EXPECT_EQ(editSymbol().symbolUndoID, 0);
+}
+
+// Return in an engraving line ends that line's edit and leaves the dialog open for the next
+// line; OK then stores both lines.
+TEST_F(EditSymbolFormTest, ReturnInAnEngravingLineEndsItsEditOnly)
+{
+    const qint32 engraving = addTwoLinePlate();
+    const qint32 bib = addLibrarySymbol(140, standardElements());
+    TeditSymbolModel& d = openNew(140, bib, QStringLiteral("K1"));
+    ASSERT_TRUE(d.gravyr_add(engraving));
+    bool openAfterReturn = false;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto* form = dynamic_cast<TeditSymbol*>(&dialog);
+        if (!form)
+            return 2;
+        form->pageControl->setCurrentWidget(form->gravyrRader->parentWidget());
+        for (int line = 0; line < 2; ++line) {
+            form->gravyrRader->setCurrentCell(line, 1);
+            form->gravyrRader->editItem(form->gravyrRader->item(line, 1));
+            auto* editor = qobject_cast<QLineEdit*>(
+                form->gravyrRader->indexWidget(form->gravyrRader->model()->index(line, 1)));
+            if (!editor)
+                return 0;
+            editor->selectAll();
+            QTest::keyClicks(editor, line == 0 ? QStringLiteral("PUMP") : QStringLiteral("P1"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QApplication::processEvents();
+            if (line == 0)
+                openAfterReturn
+                    = form->result() == 0 && form->gravyrRader->item(0, 1)->text() == QStringLiteral("PUMP");
+        }
+        form->okClick();
+        return form->result();
+    });
+    EXPECT_EQ(objectDialogsUi().showEditSymbol(), 1);
+    EXPECT_TRUE(openAfterReturn);
+    const symbolGravyrTyp_v2 g = get_symbolGravyrTyp_v2(get_pageSymbol_Memory(d.EDS_filID).gravyrID[0]);
+    const size_t slot = size_t(TeditSymbolModel::slotInUse());
+    EXPECT_EQ(g.textRad[0][slot], QStringLiteral("PUMP"));
+    EXPECT_EQ(g.textRad[1][slot], QStringLiteral("P1"));
 }
 
 // The dialog is one form for every symbol: a symbol has the tabs of its own kind whatever

@@ -107,9 +107,9 @@ int helpContextOf(int kind)
     }
 }
 
-// The dialog's keys in a grid's cell editor: Enter commits the cell and then runs OK, Esc commits
-// it as well and then cancels, and Ctrl+Enter types the line-break marker in the columns that
-// take it.
+// The dialog's keys in a grid's cell editor: Enter commits the cell and then finishes with OK
+// (where the grid runs it), Esc commits it as well and then cancels, and Ctrl+Enter types the
+// line-break marker in the columns that take it.
 class CellKeysDelegate : public QStyledItemDelegate
 {
 public:
@@ -581,9 +581,14 @@ TeditSymbol::TeditSymbol(QWidget* parent)
               { symbolTextGrid, [](int c) { return c == 2; } }, { kompLista, [](int) { return false; } },
               { editModule, [](int c) { return c == 6 || c == 7; } },
               { gravyrRader, [](int c) { return c == 1; } } };
+    // Enter in an engraving line only ends that line's edit: the plate's next line is typed next.
     for (const auto& [grid, takesMarker] : cellKeys)
-        grid->setItemDelegate(
-            new CellKeysDelegate(this, takesMarker, [this](bool ok) { ok ? okClick() : cancelClick(); }));
+        grid->setItemDelegate(new CellKeysDelegate(this, takesMarker, [this, grid = grid](bool ok) {
+            if (!ok)
+                cancelClick();
+            else if (grid != gravyrRader)
+                okClick();
+        }));
     setMinimumSize(600, 580);
     resize(640, 600);
     // The widths and the size the user left, kept in the settings file.
