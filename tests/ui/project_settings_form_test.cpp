@@ -47,6 +47,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -788,6 +789,47 @@ TEST_F(ProjectSettingsForm, TheTwoListPageSignsHaveLabelsOfTheirOwn)
         EXPECT_FALSE(labels[0].isEmpty());
         EXPECT_FALSE(labels[1].isEmpty());
         EXPECT_NE(labels[0], labels[1]) << labels[0].toStdString();
+    }
+}
+
+// The designations page gathers the ground and shield parts, the cross-reference texts and the
+// screen's line sizes each in a captioned group box.
+TEST_F(ProjectSettingsForm, TheDesignationsPageGroupsItsFieldsUnderCaptions)
+{
+    struct Group {
+        const char* name;
+        int caption;
+        std::vector<const char*> controls;
+    };
+    const Group groups[] = {
+        { "gb2", 2160, { "pe1", "pe0", "sh1", "sh0", "PE_namn", "SH_namn" } },
+        { "gb3", 211, { "crPrefix", "crSuffix" } },
+        { "scrBox", 4490, { "e_sc1", "e_sc2", "e_sc3", "e_sc4" } },
+    };
+    for (const int language : { 1, 2 }) {
+        SCOPED_TRACE(language);
+        ShippedTexts shippedTexts(language);
+        ASSERT_TRUE(lang_test_file(languageFilePath));
+        TprojectSettings& form = shownForm();
+        const auto* page = form.findChild<QWidget*>(QStringLiteral("ts3"));
+        ASSERT_NE(page, nullptr);
+        for (const Group& g : groups) {
+            SCOPED_TRACE(g.name);
+            const auto* box = form.findChild<QGroupBox*>(QString::fromLatin1(g.name));
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(page->isAncestorOf(box));
+            EXPECT_FALSE(box->title().isEmpty());
+            EXPECT_EQ(box->title(), lang_get_text(g.caption, language));
+            for (const char* control : g.controls)
+                EXPECT_TRUE(box->isAncestorOf(form.findChild<QWidget*>(QString::fromLatin1(control))))
+                    << control;
+        }
+        // The pen size and the designation characters stand outside every group.
+        for (const char* control : { "penSize", "sign1", "refPrefix", "wirePotential", "useCol" })
+            EXPECT_EQ(qobject_cast<QGroupBox*>(
+                          form.findChild<QWidget*>(QString::fromLatin1(control))->parentWidget()),
+                nullptr)
+                << control;
     }
 }
 

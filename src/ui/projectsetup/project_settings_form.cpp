@@ -34,6 +34,7 @@
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -130,6 +131,11 @@ const TextField kDesignationFields[] = {
     { "crPrefix", &PS::crossID_prefix, 2163, 0 },
     { "crSuffix", &PS::crossID_suffix, 2164, 0 },
 };
+// The designation fields above stand on their page in this order: the designation characters
+// and the reference prefix, then from the ground part on the group of ground and shield, then
+// from the cross-reference prefix on the group of cross-reference texts.
+constexpr size_t kGroundShieldFirst = 11;
+constexpr size_t kCrossRefFirst = 17;
 const TextField kGridNameFields[] = {
     { "grName1", &PS::grName1, 2165, 0 },
     { "grName2", &PS::grName2, 2165, 0 },
@@ -157,6 +163,8 @@ const LengthField kDrawingLengths[] = {
     { "connectionDotSize", &PS::printConnectionAsDotSize, 2172, 0.0001, kMaxLength, 0.1 },
     { "jumpSize", &PS::jumpObjekt_size, 2173, 0.0001, kMaxLength, 0.1 },
 };
+// The pen size, then the screen's four line sizes in their group, then the rest.
+constexpr size_t kScreenLengths = 4;
 const LengthField kGridLengths[] = {
     { "grValue1", &PS::grValue1, 2174, 0.0001, kMaxLength, 0.0001 },
     { "grValue2", &PS::grValue2, 2174, 0.0001, kMaxLength, 0.0001 },
@@ -185,6 +193,8 @@ const FlagField kDrawingFlags[] = {
     { "useInstLocCrossRef", &PS::useInstLocCrossRef, 2189 },
     { "useInstLocWirename", &PS::useInstLocWirename, 2190 },
 };
+// The wire flags stand above the groups of the page, the reference flags below them.
+constexpr size_t kWireFlags = 3;
 
 // A choice whose item index is the stored value.
 struct ChoiceField {
@@ -418,16 +428,35 @@ void TprojectSettings::buildTabs()
     }
     addTab("ts2", 2132, ts2);
 
-    // Designations and drawing options.
+    // Designations and drawing options, with the ground and shield parts, the cross-reference
+    // texts and the screen's line sizes each in a group box.
     auto* ts3 = new QWidget(this);
     auto* drawing = new QFormLayout(ts3);
-    addTextRows(drawing, kDesignationFields);
-    for (const FlagField& f : kDrawingFlags) {
-        auto* box = new QCheckBox(this);
-        box->setObjectName(QString::fromLatin1(f.name));
-        box->setProperty("textNr", f.label);
+    const auto group = [this, drawing](const char* name, int caption) {
+        auto* box = new QGroupBox(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setProperty("textNr", caption);
         drawing->addRow(box);
-    }
+        return new QFormLayout(box);
+    };
+    const auto addFlagRows = [this, drawing](std::span<const FlagField> flags) {
+        for (const FlagField& f : flags) {
+            auto* box = new QCheckBox(this);
+            box->setObjectName(QString::fromLatin1(f.name));
+            box->setProperty("textNr", f.label);
+            drawing->addRow(box);
+        }
+    };
+    const std::span<const TextField> designations(kDesignationFields);
+    const std::span<const LengthField> drawingLengths(kDrawingLengths);
+    addTextRows(drawing, designations.first(kGroundShieldFirst));
+    addFlagRows(std::span(kDrawingFlags).first(kWireFlags));
+    addTextRows(
+        group("gb2", 2160), designations.subspan(kGroundShieldFirst, kCrossRefFirst - kGroundShieldFirst));
+    addTextRows(group("gb3", 211), designations.subspan(kCrossRefFirst));
+    addLengthRows(drawing, drawingLengths.first(1));
+    addLengthRows(group("scrBox", 4490), drawingLengths.subspan(1, kScreenLengths));
+    addFlagRows(std::span(kDrawingFlags).subspan(kWireFlags));
     // Kept as loaded: the option is not offered to the user.
     checkBox(QStringLiteral("useInstLocCrossRef"))->setVisible(false);
     checkBox(QStringLiteral("useInstLocCrossRef"))->setEnabled(false);
@@ -438,7 +467,7 @@ void TprojectSettings::buildTabs()
     dot->setObjectName(QStringLiteral("utskriftAnslutningBoll"));
     dot->setProperty("textNr", 2195);
     drawing->addRow(dot);
-    addLengthRows(drawing, kDrawingLengths);
+    addLengthRows(drawing, drawingLengths.subspan(1 + kScreenLengths));
     auto* jumps = new QComboBox(this);
     jumps->setObjectName(QStringLiteral("cbJumpObject"));
     drawing->addRow(label(2193), jumps);
@@ -671,6 +700,9 @@ void TprojectSettings::applyTexts()
     for (QAbstractButton* b : findChildren<QAbstractButton*>())
         if (b->property("textNr").isValid())
             b->setText(caption(b));
+    for (QGroupBox* g : findChildren<QGroupBox*>())
+        if (g->property("textNr").isValid())
+            g->setTitle(caption(g));
     for (int t : kProjectHeadPageTypes)
         findChild<QLabel*>(numbered("pageTypeName", t))
             ->setText(projectDefaultTexts.pageTypeNames[size_t(t)]);
