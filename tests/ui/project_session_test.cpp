@@ -47,6 +47,7 @@
 #include "ui/number_edit.h"
 #include "ui/pages/edit_grid_form.h"
 #include "ui/pages/new_edit_page_form.h"
+#include "ui/pages/page_dialogs.h"
 #include "ui/projectsetup/project_dbs_form.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_form_timers.h"
@@ -58,12 +59,14 @@
 #include "ui/ui_text_table.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -653,6 +656,41 @@ TEST_F(ProjectSession, PasteAndTheLogsUpdateFollowTheOpenProject)
     EXPECT_EQ(enabled(), all(true, n));
     close_document();
     EXPECT_EQ(enabled(), all(false, n));
+}
+
+// The new-page dialog keeps what it last showed while a project stays open; what it showed
+// for one project (a designation, a description, a page text) never reaches another's new page.
+TEST_F(ProjectSession, TheNewPageDialogShowsNothingOfTheProjectClosedBefore)
+{
+    const QString pump = f.createProject(QStringLiteral("Pump"));
+    const QString fan = f.createProject(QStringLiteral("Fan"));
+    ASSERT_FALSE(pump.isEmpty());
+    ASSERT_FALSE(fan.isEmpty());
+    openThroughCommand(pump + QStringLiteral("Pump.qlp"));
+    ASSERT_FALSE(doc().projectFolder.isEmpty());
+    {
+        ScopedModalHandler typed([](QDialog& dialog) {
+            auto& page = dynamic_cast<TnewEditPage&>(dialog);
+            page.installation->setCurrentText(QStringLiteral("=P1"));
+            page.description1->setText(QStringLiteral("Cabinet layout"));
+            page.description2->setText(QStringLiteral("Doors"));
+            page.egnaTexter->item(0, 1)->setText(QStringLiteral("own"));
+            return 2;
+        });
+        new_page_dialog(1, false);
+    }
+    close_document();
+    openThroughCommand(fan + QStringLiteral("Fan.qlp"));
+    ASSERT_FALSE(doc().projectFolder.isEmpty());
+    QStringList shown;
+    ScopedModalHandler look([&shown](QDialog& dialog) {
+        auto& page = dynamic_cast<TnewEditPage&>(dialog);
+        shown = { page.installation->currentText(), page.description1->text(), page.description2->text(),
+            page.egnaTexter->item(0, 1)->text() };
+        return 2;
+    });
+    new_page_dialog(1, false);
+    EXPECT_EQ(shown, QStringList({ QString(), QString(), QString(), QString() }));
 }
 
 // The dialogs that show sizes show them with the project's decimals (4 with no project), which

@@ -283,8 +283,20 @@ void TnewEditPage::nastaLedigaClick()
         pageNumber->setValue(number);
 }
 
+namespace
+{
+
+QPointer<TnewEditPage> newEditPageForm;
+
+} // namespace
+
 TnewEditPage& newEditPage()
 {
-    static QPointer<TnewEditPage> form;
-    return mainWindowDialog(form);
+    return mainWindowDialog(newEditPageForm);
+}
+
+void newEditPage_forget_project()
+{
+    if (newEditPageForm)
+        newEditPageForm->setFields({});
 }

@@ -91,3 +91,6 @@ private:
 
 // The program's one new and edit page dialog, created at its first use.
 TnewEditPage& newEditPage();
+// The dialog forgets what it showed for the closed project: its designations, descriptions and
+// page texts do not reach the next project's new pages.
+void newEditPage_forget_project();

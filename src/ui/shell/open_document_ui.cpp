@@ -24,6 +24,7 @@
 #include "ui/library/library_commands.h"
 #include "ui/main_window_widget.h"
 #include "ui/number_edit.h"
+#include "ui/pages/new_edit_page_form.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_form_timers.h"
@@ -304,6 +305,7 @@ void follow_open_document(QObject* context)
         textout_forget_measured_lines();
         // A library search window kept open lists the closed project's libraries: it goes too.
         searchSymbib_hide();
+        newEditPage_forget_project();
         update_ui_for_open_document();
     });
     // The project tree shows the pages: built again whenever they change.
