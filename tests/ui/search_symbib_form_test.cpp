@@ -79,6 +79,24 @@ protected:
     {
         return form.dataGrid()->currentIndex().siblingAtColumn(0).data().toString();
     }
+    // The row the window marks when an opener of objects to place asks for `kind` (0: any),
+    // naming `named` (0: none), in the window kept open or the modal one; the window goes again.
+    static QString markedWhenOpened(bool keptOpen, qint32 named, qint32 kind)
+    {
+        programSettings().computerSetting.keep_searchSymbib_opened = keptOpen;
+        QString marked;
+        ScopedModalHandler handler([&](QDialog&) {
+            marked = current(searchSymbib());
+            return 2;
+        });
+        searchSymbib_pick_to_place(11, named, kind);
+        if (keptOpen) {
+            EXPECT_TRUE(searchSymbib().isVisible());
+            marked = current(searchSymbib());
+            searchSymbib().hide();
+        }
+        return marked;
+    }
 };
 
 } // namespace
@@ -169,19 +187,26 @@ TEST_F(SearchSymbibTest, TheObjectTheOpenerNamesIsMarkedInTheWindowKeptOpenToo)
     // Kept open first: a modal pick leaves its preselection behind for the next opener.
     for (const bool keptOpen : { true, false }) {
         SCOPED_TRACE(keptOpen ? "kept open" : "modal");
-        programSettings().computerSetting.keep_searchSymbib_opened = keptOpen;
-        QString marked;
-        ScopedModalHandler handler([&](QDialog&) {
-            marked = current(searchSymbib());
-            return 2;
-        });
-        searchSymbib_pick_to_place(11, named, 0);
-        if (keptOpen) {
-            EXPECT_TRUE(searchSymbib().isVisible());
-            marked = current(searchSymbib());
-            searchSymbib().hide();
+        EXPECT_EQ(markedWhenOpened(keptOpen, named, 0), QStringLiteral("Relay"));
+    }
+    programSettings().computerSetting.keep_searchSymbib_opened = false;
+}
+
+// The object picked last is not marked where the next opener's type hides it: Insert revision
+// mark after a symbol was picked opens without a message, in the window kept open as in the
+// modal one.
+TEST_F(SearchSymbibTest, TheObjectPickedLastOfAnotherTypeIsNotReportedMissing)
+{
+    ScopedMessageWindows messages;
+    doc().projectFolder = QStringLiteral("/tmp/project/");
+    for (const bool keptOpen : { true, false }) {
+        SCOPED_TRACE(keptOpen ? "kept open" : "modal");
+        {
+            ScopedModalHandler picked([](QDialog&) { return 2; });
+            searchSymbib_pick_modal(11, 4, 0); // Mains, picked last
         }
-        EXPECT_EQ(marked, QStringLiteral("Relay"));
+        EXPECT_NE(markedWhenOpened(keptOpen, 0, 196), QStringLiteral("Mains"));
+        EXPECT_EQ(messages.errors, QList<int> {});
     }
     programSettings().computerSetting.keep_searchSymbib_opened = false;
 }

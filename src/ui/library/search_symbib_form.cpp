@@ -29,6 +29,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -416,7 +417,10 @@ void TsearchSymbib::fillGrid(qint32 preselect, qint32 extra, bool reportMissing)
             return;
         }
     }
-    if (reportMissing)
+    // An object the libraries hold but the filters hide (the one picked last, of another type
+    // than the opener asks for) is only not marked; one they do not hold is reported.
+    const auto held = [&](const SymbibSearchEntry& e) { return e.bibID == preselect; };
+    if (reportMissing && std::none_of(lists.entries.begin(), lists.entries.end(), held))
         errorMsg().visa(620);
 }
 
