@@ -18,12 +18,13 @@
 #include "model/circuit_analysis_service.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
+#include "model/library_lookups.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
-#include "model/wire_numbers.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
+#include "model/wire_numbers.h"
 #include "render/page_open.h"
 
 #include <algorithm>
@@ -55,15 +56,27 @@ TwireEditSpecModel& prepareWireDialog(qint32 nameRow, qint32 specRow, qint32 sym
     return d;
 }
 
-// Stores the dialog's black-box connection at (x, y) in row `row` (0: a new one): the direction
-// chosen picks the symbol's variant and with it the kind (`kind` when the variant has none).
-qint32 storeDialogConnection(qint32 row, qint32 kind, qint32 x, qint32 y)
+// Stores the dialog's black-box connection at (x, y) in row `row` (0: a new one). The direction
+// chosen picks the symbol's variant and with it the kind. A new point needs a variant with a
+// connection element (error 610 and nothing stored otherwise); an edited one without such a
+// variant keeps its kind and direction and takes the new name. The symbol chosen becomes the
+// project's default for black-box connections.
+qint32 storeDialogConnection(qint32 row, qint32 kind, qint32 variant, qint32 x, qint32 y)
 {
     const TblackBoxAnslutningModel& d = blackBoxAnslutning();
-    const int variant = d.getDirection();
-    const int concrete = blackBox_connKind(d.symbol_bibID, variant);
-    return store_connectionGraphic(
-        row, concrete > 0 ? concrete : kind, x, variant, d.symbol_bibID, 0, d.anslutning, y);
+    const int direction = d.getDirection();
+    const int concrete = blackBox_connKind(d.symbol_bibID, direction);
+    if (row == 0 && concrete == 0) {
+        errorMsg().text1 = symbib_get_objekt_name(programSettings().computerSetting.showSID, d.symbol_bibID);
+        errorMsg().visa(610);
+        return 0;
+    }
+    store_default_symbol_bibID(80, d.symbol_bibID);
+    if (concrete > 0) {
+        kind = concrete;
+        variant = direction;
+    }
+    return store_connectionGraphic(row, kind, x, variant, d.symbol_bibID, 0, d.anslutning, y);
 }
 
 } // namespace
@@ -94,7 +107,7 @@ qint32 place_blackBoxConnection(qint32 kind, qint32 x, qint32 y, int direction, 
     objectDialogView().hideLibrarySearch();
     if (objectDialogView().showBlackBoxAnslutning() != 1)
         return 0;
-    return storeDialogConnection(0, kind, x, y);
+    return storeDialogConnection(0, kind, 1, x, y);
 }
 
 bool edit_blackBoxConnection_properties(int row, bool reopen)
@@ -121,7 +134,7 @@ bool edit_blackBoxConnection_properties(int row, bool reopen)
             view.hideLibrarySearch();
             const int result = view.showBlackBoxAnslutning();
             if (result == 1)
-                storeDialogConnection(row, c.typ, c.x1, c.y1);
+                storeDialogConnection(row, c.typ, c.value2, c.x1, c.y1);
             return result;
         });
     if (edit != PropertyEdit::Confirmed)

@@ -129,6 +129,18 @@ protected:
         place_libObject_at_click();
     }
 
+    // A black-box connection symbol whose variants `variants` each hold the connection element of
+    // their direction (kind 79 + variant).
+    static qint32 addConnectionSymbol(std::initializer_list<int> variants = { 1, 2, 3, 4 })
+    {
+        symbolBib_v200 h = newHeader(80, QStringLiteral("S%1").arg(symbibSlot(kSymbolLibrary).entryCount()));
+        const qint32 id = symbibSlot(kSymbolLibrary).entryCount();
+        for (const int v : variants)
+            h.start_E1[size_t(v)] = qint32(
+                symbib_append_variant_block(kSymbolLibrary, id, v, h, { libElement(79 + v, QString()) }));
+        return bibID_make(kSymbolLibrary, addObject(kSymbolLibrary, h));
+    }
+
     // A new cross reference of library symbol `bib` with the designation, ready for OK.
     static TeditCrossRefModel& newCrossRef(qint32 kind, qint32 bib, const QString& id, qint32 arrow = 153)
     {
@@ -1034,7 +1046,7 @@ TEST_F(ObjectPropertyDialogsTest, BlackBoxConnectionDirectionsAndModes)
 
 TEST_F(ObjectPropertyDialogsTest, PlacingABlackBoxConnectionStoresItWithItsLogicRow)
 {
-    const qint32 bib = addLibrarySymbol(80, {});
+    const qint32 bib = addConnectionSymbol();
     dialogs.beforeOk = [] {
         blackBoxAnslutning().anslutning = QStringLiteral(" IN1 ");
         blackBoxAnslutning().setDirections(2);
@@ -1057,7 +1069,7 @@ TEST_F(ObjectPropertyDialogsTest, PlacingABlackBoxConnectionStoresItWithItsLogic
 
 TEST_F(ObjectPropertyDialogsTest, EditingABlackBoxConnectionRenamesAndTurnsIt)
 {
-    const qint32 bib = addLibrarySymbol(80, {});
+    const qint32 bib = addConnectionSymbol();
     dialogs.beforeOk = [] { blackBoxAnslutning().anslutning = QStringLiteral("IN1"); };
     clickWith(80, bib, 40000, 50000);
     ASSERT_EQ(familyRowCount<pageConnection>(), 2);
@@ -1076,9 +1088,63 @@ TEST_F(ObjectPropertyDialogsTest, EditingABlackBoxConnectionRenamesAndTurnsIt)
     EXPECT_EQ(familyRowCount<pageLogic>(), logicRows); // the logic row was rewritten in place
 }
 
+// The direction chosen for a black-box connection picks the symbol's variant and with it the
+// kind. A symbol without the variant of the chosen direction places nothing (error 610); an edit
+// to such a direction keeps the drawn kind and direction and stores the new name. The first
+// symbol chosen becomes the project's default for black-box connections, and stays it.
+TEST_F(ObjectPropertyDialogsTest, ABlackBoxConnectionTakesTheKindOfTheSymbolsVariant)
+{
+    const qint32 bib = addConnectionSymbol({ 1, 2, 4 });
+    const qint32 other = addConnectionSymbol();
+    struct Case {
+        const char* name;
+        int row; // 0: placed anew at (40000, 50000), else row 1 edited
+        qint32 symbol;
+        int direction;
+        int error;
+        qint32 kind; // 0: nothing stored
+        qint32 variant;
+        QString text;
+        qint32 defaultSymbol;
+    };
+    const Case cases[] = {
+        { "placed to the right", 0, bib, 2, 0, 81, 2, "IN1", bib },
+        { "placed in a direction the symbol lacks", 0, bib, 3, 610, 0, 0, "IN2", bib },
+        { "edited to a direction the symbol lacks", 1, bib, 3, 0, 81, 2, "IN3", bib },
+        { "edited with another symbol", 1, other, 3, 0, 82, 3, "IN4", bib },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int rows = familyRowCount<pageConnection>();
+        messages.errors.clear();
+        dialogs.beforeOk = [&c] {
+            TblackBoxAnslutningModel& d = blackBoxAnslutning();
+            d.symbol_bibID = c.symbol;
+            d.anslutning = c.text;
+            d.setDirections(c.direction);
+        };
+        if (c.row == 0)
+            clickWith(80, c.symbol, 40000, 50000);
+        else
+            ASSERT_TRUE(edit_blackBoxConnection_properties(c.row, false));
+        EXPECT_EQ(messages.errors, c.error ? QList<int> { c.error } : QList<int> {});
+        EXPECT_EQ(doc().projectSetting.blackbox_symbol_bibID, c.defaultSymbol);
+        if (c.kind == 0) {
+            EXPECT_EQ(familyRowCount<pageConnection>(), rows);
+            continue;
+        }
+        const pageConnection stored = get_pageConnection(1);
+        EXPECT_EQ(stored.typ, c.kind);
+        EXPECT_EQ(stored.value2, c.variant);
+        EXPECT_EQ(stored.value1, c.symbol);
+        EXPECT_EQ(get_pageLogic(stored.logicStart).text, c.text);
+        EXPECT_EQ(get_pageLogic(stored.logicStart).typ, c.kind + 40);
+    }
+}
+
 TEST_F(ObjectPropertyDialogsTest, UndoAndRedoBringABlackBoxConnectionBackWithItsName)
 {
-    const qint32 bib = addLibrarySymbol(80, {});
+    const qint32 bib = addConnectionSymbol();
     dialogs.beforeOk = [] { blackBoxAnslutning().anslutning = QStringLiteral("IN1"); };
     clickWith(80, bib, 40000, 50000);
     ASSERT_TRUE(get_pageConnection(1).aktiv);
