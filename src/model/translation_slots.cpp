@@ -123,11 +123,13 @@ QString translation_get_current_text(const translationArray15& texts, bool suppr
     QString text = texts[slot];
     if (!text.isEmpty())
         return text;
+    // An empty base text shown in slot 0 is a missing translation too, unless the caller shows
+    // nothing for it; where the base text stands in for a missing translation, it stays empty.
     if (slot > 0) {
         if (!texts[0].isEmpty())
             text = select_missing_translation(texts[0]);
     } else if (!suppress && doc().projectSetting.translationLang[0] > 0) {
-        text = doc().projectSetting.transMissing[0];
+        text = select_missing_translation(texts[0]);
     }
     return text;
 }

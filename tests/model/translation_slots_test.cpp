@@ -180,6 +180,7 @@ TEST_F(TranslationSlotsTest, TextOfAProjectObject)
         { "missing translation, no base text", 2, 0, false, false, texts({}), "" },
         { "empty base with slot 0 language", 0, 140, false, false, texts({}), "?0" },
         { "empty base suppressed", 0, 140, true, false, texts({}), "" },
+        { "empty base where the base text stands in", 0, 140, false, true, texts({}), "" },
         { "empty base without slot 0 language", 0, 0, false, false, texts({}), "" },
         { "damaged slot number shows the base", 99, 0, false, false, texts({ { 0, "A" } }), "A" },
     };

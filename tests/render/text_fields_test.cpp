@@ -151,6 +151,10 @@ TEST_F(TextFieldsTest, EmptyProjectTextsFallBackBySlot)
     // project's missing-translation text.
     EXPECT_EQ(shown(800), "");
     EXPECT_EQ(shown(945), "missing");
+    // Where the base text stands in for a missing translation, the empty base text shows.
+    project.transUseDefault = true;
+    EXPECT_EQ(shown(945), "");
+    project.transUseDefault = false;
     // Another slot in use: both fall back to their slot 0 text.
     project.useTranslation = 2;
     project.egnaTexter[1][0] = "base";
