@@ -47,3 +47,9 @@ void name_row(QWidget* field, const QString& name, const QString& labelName)
     if (QLabel* label = row_label(field))
         label->setObjectName(labelName);
 }
+
+void name_controls(std::initializer_list<std::pair<QWidget*, const char*>> controls)
+{
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QLatin1String(name));
+}

@@ -3,6 +3,10 @@
 // that a file of the test registers under the class name.
 #pragma once
 
+#include "model/symbib_state.h"
+#include "ui/library/library_object_form.h"
+#include "ui/modal_runner.h"
+
 #include <map>
 #include <string>
 
@@ -30,3 +34,38 @@ struct InventoryFormMaker {
 // `inventory_duplicate_factories`.
 const std::map<std::string, InventoryFormMaker>& inventory_form_factories();
 const std::map<std::string, int>& inventory_duplicate_factories();
+
+// A form as its constructor makes it.
+template <typename Form> QWidget* made()
+{
+    return new Form;
+}
+
+// A form made and shown by `Show`.
+template <typename Form, void (*Show)(QWidget*)> QWidget* shown()
+{
+    auto* form = new Form;
+    Show(form);
+    return form;
+}
+
+// A form made and run by `run` as a dialog the user cancels at once.
+template <typename Form> QWidget* ranCancelled(int (*run)(Form&))
+{
+    auto* form = new Form;
+    const ScopedModalHandler cancelled([](QDialog&) { return 2; });
+    run(*form);
+    return form;
+}
+
+// A library object's dialog as it opens on a stored object (every page shown), of a library
+// without translation languages.
+template <typename Form> QWidget* editingStoredObject()
+{
+    symbibLang[1] = {};
+    auto* form = new Form;
+    symbibObjectRecord record = symbib_object_empty_record(form->kind());
+    const ScopedModalHandler cancelled([](QDialog&) { return 2; });
+    form->run(record, LibraryObjectMode::Edit);
+    return form;
+}

@@ -44,11 +44,6 @@
 namespace
 {
 
-template <typename Form> QWidget* made()
-{
-    return new Form;
-}
-
 // Filled from the settings as the computer settings command shows it.
 QWidget* computerSettings()
 {
@@ -83,18 +78,6 @@ void openFileMenu(QWidget* form)
     menu->setDocumentMode(false, false);
     menu->setRecentFiles({});
     menu->FormShow();
-}
-
-// A library object's dialog as it opens on a stored object (every page shown), of a library
-// without translation languages.
-template <typename Form> QWidget* editingStoredObject()
-{
-    symbibLang[1] = {};
-    auto* form = new Form;
-    symbibObjectRecord record = symbib_object_empty_record(form->kind());
-    const ScopedModalHandler cancelled([](QDialog&) { return 2; });
-    form->run(record, LibraryObjectMode::Edit);
-    return form;
 }
 
 // The search window as a picker of a symbol to place; it fetches its texts each time it opens.
@@ -147,14 +130,6 @@ QWidget* newLayoutOutline()
     auto* form = new TselectLayout;
     const ScopedModalHandler cancelled([](QDialog&) { return 2; });
     form->runNew(0);
-    return form;
-}
-
-template <typename Form> QWidget* ranCancelled(int (*run)(Form&))
-{
-    auto* form = new Form;
-    const ScopedModalHandler cancelled([](QDialog&) { return 2; });
-    run(*form);
     return form;
 }
 
@@ -216,13 +191,6 @@ QWidget* mainWindow()
     install_log_panel(*form);
     setMainWindowWidget(form);
     apply_ui_language(programSettings().languageIndex, false);
-    return form;
-}
-
-template <typename Form, void (*Show)(QWidget*)> QWidget* shown()
-{
-    auto* form = new Form;
-    Show(form);
     return form;
 }
 

@@ -4,6 +4,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "ui/control_names.h"
 #include "ui/dialogs/search_commands.h"
 #include "ui/first_use_form.h"
 #include "ui/main_window_widget.h"
@@ -81,6 +82,9 @@ TcableNameChange::TcableNameChange(QWidget* parent)
     layout->addLayout(grid);
     layout->addLayout(buttonRow());
     resize(420, 160);
+    setButtonNames(QStringLiteral("OK"), QStringLiteral("av"), QStringLiteral("hlp"));
+    name_controls({ { installation, "installation" }, { location, "location" }, { openDB, "openDB" },
+        { labels[2], "A1" }, { labels[3], "A2" }, { labels[4], "A3" } });
     applyTexts();
     register_ui_language_form(QStringLiteral("TcableNameChange"), [this](const UiTexts&) { applyTexts(); });
 }

@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
+#include <QListView>
 #include <QPixmap>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -73,7 +74,14 @@ TeditBitmap::TeditBitmap(QWidget* parent)
         hlp->setObjectName(QStringLiteral("hlp"));
         texts->caption(hlp, kHelpText);
         connect(hlp, &QPushButton::clicked, this, [this] { show_help_context(m_helpContext); });
+        // The file dialog's own buttons and file list, by the names the help and the tests use.
+        if (QPushButton* open = buttons->button(QDialogButtonBox::Open))
+            open->setObjectName(QStringLiteral("ok"));
+        if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel))
+            cancel->setObjectName(QStringLiteral("av"));
     }
+    if (auto* files = findChild<QListView*>(QStringLiteral("listView")))
+        files->setObjectName(QStringLiteral("flBox"));
     connect(this, &QFileDialog::currentChanged, this, &TeditBitmap::showPreview);
     // The pictures of a project live in its picture folder: the dialog stays there.
     connect(this, &QFileDialog::directoryEntered, this, [this](const QString& dir) {

@@ -15,6 +15,7 @@
 #include "model/text_helpers.h"
 #include "render/edit_pointer.h"
 #include "ui/column_widths.h"
+#include "ui/control_names.h"
 #include "ui/dialogs/cable_name_change_form.h"
 #include "ui/dialogs/io_terminal_forms.h"
 #include "ui/dialogs/object_property_forms.h"
@@ -389,9 +390,9 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     connect(gNote, &QLineEdit::editingFinished, this,
         [this] { gNote->setText(text_crlf_to_marker(gNote->text())); });
     gAntalLabel = new QLabel(engravings);
-    gAntalLabel->setObjectName(QStringLiteral("gAntalLabel"));
+    gAntalLabel->setObjectName(QStringLiteral("g0"));
     gNoteLabel = new QLabel(engravings);
-    gNoteLabel->setObjectName(QStringLiteral("gNoteLabel"));
+    gNoteLabel->setObjectName(QStringLiteral("g1"));
     engravingFields->addRow(gAntalLabel, gAntal);
     translationMarks[1] = new_translation_mark(engravings, "sh_t2");
     auto* noteRow = new QHBoxLayout;
@@ -603,6 +604,18 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     keep_column_widths(DIP_grid, 0, widths.DIP_grid, kDefaultGridColumnWidths.DIP_grid);
     keep_window_size(this, settingsFileState.windowLayout.editSymbolWidth,
         settingsFileState.windowLayout.editSymbolHeight);
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("AV"), QStringLiteral("hlp"));
+    name_controls({ { installation, "installation" }, { location, "location" }, { symbolID, "symbolID" },
+        { plintText, "plintText" }, { plintNummer, "plintNummer" }, { plintSides[0], "plint120" },
+        { plintSides[1], "plint121" }, { plintSides[2], "plint122" }, { plintSides[3], "plint123" },
+        { visaSymbolID, "visaSymbolID" }, { visaKorsreferens, "visaKorsreferens" }, { bbChild, "bbChild" },
+        { symBibEdit, "symBibEdit" }, { openSDB, "openSDB" }, { pageControl, "pageControl" },
+        { connectionGrid, "connectionGrid" }, { grid1, "grid1" }, { symbolTextGrid, "symbolTextGrid" },
+        { kompLista, "kompLista" }, { addK, "addK" }, { ersK, "ersK" }, { delK, "delK" },
+        { editModule, "editModule" }, { gravyrSelekt, "gravyrSelekt" }, { gravyrRader, "gravyrRader" },
+        { pb_add_gravyr, "pb_add_gravyr" }, { pb_preview_gravyr, "pb_preview_gravyr" },
+        { pb_change_gravyr, "pb_change_gravyr" }, { pb_erase_gravyr, "pb_erase_gravyr" },
+        { gAntal, "gAntal" }, { gNote, "gNote" }, { DIP_grid, "DIP_grid" } });
     applyTexts();
     register_ui_language_form(QStringLiteral("TeditSymbol"), [this](const UiTexts&) {
         applyTexts();
@@ -664,10 +677,11 @@ void TeditSymbol::applyTexts()
         if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
             button->setToolTip(text(nr));
     openSDB->setToolTip(text(1259));
+    plintText->setText(text(1380));
     // The unnamed labels in the order they were made.
     QList<QLabel*> labels = findChildren<QLabel*>();
     labels.removeIf([](const QLabel* label) { return !label->objectName().isEmpty(); });
-    const int labelTexts[] = { 1104, 1105, 1107, 1380, 200 };
+    const int labelTexts[] = { 1104, 1105, 1107, 200 };
     for (int k = 0; k < labels.size() && k < int(std::size(labelTexts)); ++k)
         labels[k]->setText(text(labelTexts[k]));
 }

@@ -5,6 +5,7 @@
 #include "model/language_texts.h"
 #include "model/number_helpers.h"
 #include "model/program_settings.h"
+#include "ui/control_names.h"
 #include "ui/first_use_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/number_edit.h"
@@ -92,6 +93,8 @@ TgfxEgenskaper::TgfxEgenskaper(QWidget* parent)
     connect(DIP_combo, &QComboBox::currentIndexChanged, this, &TgfxEgenskaper::DIP_comboChange);
     layout->addLayout(grid);
     layout->addLayout(buttonRow());
+    setButtonNames(QStringLiteral("OK"), QStringLiteral("av"), QStringLiteral("hlp"));
+    name_controls({ { d0, "d0" }, { DIP_rb_ON, "DIP_rb_ON" }, { DIP_rb_OFF, "DIP_rb_OFF" } });
     applyButtonTexts();
 }
 

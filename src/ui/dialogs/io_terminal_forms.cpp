@@ -44,12 +44,14 @@ TselectIOplint::TselectIOplint(QWidget* parent)
     setObjectName(QStringLiteral("TselectIOplint"));
     auto* layout = new QVBoxLayout(this);
     ioPlintGrid = newList(this, 9);
+    ioPlintGrid->setObjectName(QStringLiteral("ioPlintGrid"));
     ioPlintGrid->setColumnHidden(0, true);
     layout->addWidget(ioPlintGrid, 1);
     layout->addLayout(buttonRow());
     connect(ioPlintGrid, &QTableWidget::cellDoubleClicked, this, [this](int, int) { okClick(); });
     setMinimumWidth(350);
     resize(760, 360);
+    setButtonNames(QStringLiteral("OK"), QStringLiteral("AV"), QStringLiteral("hlp"));
     applyTexts();
     register_ui_language_window(
         QStringLiteral("TselectIOplint"), this, [this](const UiTexts&) { applyTexts(); });
@@ -105,6 +107,7 @@ TplintFormVisa::TplintFormVisa(QWidget* parent)
     close_with_dialog(*this);
     auto* layout = new QVBoxLayout(this);
     plintGrid = newList(this, 2);
+    plintGrid->setObjectName(QStringLiteral("plintGrid"));
     layout->addWidget(plintGrid);
     resize(320, 400);
 }

@@ -10,6 +10,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/symbib_types.h"
+#include "ui/control_names.h"
 #include "ui/dialogs/search_commands.h"
 #include "ui/dialogs/symbol_id_search_form.h"
 #include "ui/dialogs/text_grid_table.h"
@@ -126,6 +127,15 @@ void setTypeInfo(std::array<QLabel*, 13>& labels, const TypeInfoTexts& i)
         i.discount, i.unitPrice, i.unitPriceConverted, i.priceDate, i.total };
     for (size_t k = 0; k < labels.size(); ++k)
         labels[k]->setText(values[k]);
+}
+
+// Names the data and price labels of a type as the cable and the wire dialog know them.
+void nameTypeInfo(std::array<QLabel*, 13>& labels)
+{
+    const char* const names[] = { "ordernummer", "storlek", "tillv", "lev", "ytter", "tech", "pack", "pris",
+        "rabatt", "styckpris", "styckprisSek", "prisDatum", "totalPris" };
+    for (size_t k = 0; k < labels.size(); ++k)
+        labels[k]->setObjectName(QLatin1String(names[k]));
 }
 
 // A dialog that grew while it shows (the cable type's grids appear) is fitted again and moved up
@@ -260,6 +270,11 @@ TeditCrossRef::TeditCrossRef(QWidget* parent)
         if (d.takeLibrarySymbol(pickInLibrary(11, d.symbol_bibID, -1, 150)))
             loadFromModel(d);
     });
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
+    name_controls({ { installation, "installation" }, { location, "location" }, { symbolID, "symbolID" },
+        { clearSymbolID, "clearSymbolID" }, { lastID, "lastID" }, { nastaLediga, "nastaLediga" },
+        { sistaID, "sistaID" }, { openDB, "openDB" }, { rk, "rk" }, { symBibEdit, "symBibEdit" },
+        { openSDB, "openSDB" } });
     applyTexts();
     register_ui_language_form(QStringLiteral("TeditCrossRef"), [this](const UiTexts&) { applyTexts(); });
 }
@@ -496,6 +511,15 @@ TeditCable::TeditCable(QWidget* parent)
     });
     partSelekt->setMinimumHeight(160);
     setMinimumWidth(520);
+    setButtonNames(QStringLiteral("OK"), QStringLiteral("AV"), QStringLiteral("hlp"));
+    name_controls({ { installation, "installation" }, { location, "location" }, { kabelID, "kabelID" },
+        { clearSymbolID, "clearSymbolID" }, { lastID, "lastID" }, { nastaLediga, "nastaLediga" },
+        { sistaID, "sistaID" }, { openDB, "openDB" }, { visaKabelnamn, "visaKabelnamn" },
+        { symBibEdit, "symBibEdit" }, { openSDB, "openSDB" }, { cabLength, "cabLength" },
+        { enhet2, "enhet2" }, { kLista, "kLista" }, { beskrivning, "beskrivning" },
+        { kabelnamn, "kabelnamn" }, { kabeltyp, "kabeltyp" }, { cabtyp, "cabtyp" }, { pc1, "pc1" },
+        { partSelekt, "partSelekt" }, { stGrid, "stGrid" }, { pc2, "pc2" } });
+    nameTypeInfo(m_info);
     applyTexts();
     register_ui_language_form(QStringLiteral("TeditCable"), [this](const UiTexts&) { applyTexts(); });
 }
@@ -745,6 +769,16 @@ TwireEditSpec::TwireEditSpec(QWidget* parent)
             loadFromModel(d);
     });
     setMinimumWidth(500);
+    setButtonNames(QStringLiteral("OK"), QStringLiteral("av"), QStringLiteral("hlp"));
+    name_controls({ { pc1, "pc1" }, { installation, "installation" }, { location, "location" },
+        { wireNameEdit, "wireNameEdit" }, { bb2, "bb2" }, { wireNameDefEdit, "wireNameDefEdit" },
+        { kabelnamn, "kabelnamn" }, { BitBtn1, "BitBtn1" }, { descriptionEdit1, "descriptionEdit1" },
+        { wireLengthEdit, "wireLengthEdit" }, { enhet2, "enhet2" }, { m_info[0], "ordernummer" },
+        { m_info[1], "storlek" }, { m_info[2], "tillv" }, { m_info[3], "lev" }, { m_info[4], "yttre" },
+        { m_info[5], "tech" }, { m_info[6], "pack" }, { m_info[7], "pris" }, { m_info[8], "rabatt" },
+        { m_info[9], "styckpris" }, { m_info[10], "styckprisSek" }, { m_info[11], "prisDatum" },
+        { m_info[12], "totalPris" }, { m_info[13], "fargS" }, { m_info[14], "fargF" },
+        { symBibEdit, "symBibEdit" }, { BitBtn3, "BitBtn3" } });
     applyTexts();
     register_ui_language_form(QStringLiteral("TwireEditSpec"), [this](const UiTexts&) { applyTexts(); });
 }
@@ -882,6 +916,10 @@ TblackBoxAnslutning::TblackBoxAnslutning(QWidget* parent)
         if (d.takeLibrarySymbol(pickInLibrary(11, d.symbol_bibID, -1, 80)))
             loadFromModel(d);
     });
+    setButtonNames(QStringLiteral("OK"), QStringLiteral("AV"), QStringLiteral("hlp"));
+    name_controls({ { anslutning, "anslutning" }, { directions[0], "cb124" }, { directions[1], "cb125" },
+        { directions[2], "cb126" }, { directions[3], "cb127" }, { symBibEdit, "symBibEdit" },
+        { BitBtn3, "BitBtn3" } });
     applyTexts();
     register_ui_language_form(
         QStringLiteral("TblackBoxAnslutning"), [this](const UiTexts&) { applyTexts(); });

@@ -6,6 +6,7 @@
 #include "model/program_settings.h"
 #include "model/text_helpers.h"
 #include "render/status_panels.h"
+#include "ui/control_names.h"
 #include "ui/first_use_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/number_edit.h"
@@ -61,6 +62,8 @@ TkompSymbol::TkompSymbol(QWidget* parent)
     layout->addLayout(fields);
     layout->addLayout(buttonRow());
     helpContext = 3330;
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
+    name_controls({ { avstand, "avstand" }, { kRiktning, "kRiktning" }, { testRader, "testRader" } });
     applyTexts();
     register_ui_language_window(
         QStringLiteral("TkompSymbol"), this, [this](const UiTexts&) { applyTexts(); });
@@ -116,6 +119,8 @@ TformText::TformText(QWidget* parent)
     layout->addLayout(buttonRow());
     uiTexts().caption(this, 11090);
     resize(420, 260);
+    setButtonNames(QStringLiteral("OK"), QStringLiteral("AV"), QStringLiteral("hlp"));
+    mtext->setObjectName(QStringLiteral("mtext"));
 }
 
 int TformText::edit()

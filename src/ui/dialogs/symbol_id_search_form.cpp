@@ -14,6 +14,7 @@
 #include "model/text_helpers.h"
 #include "render/page_open.h"
 #include "render/page_view_services.h"
+#include "ui/control_names.h"
 #include "ui/form_base.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/ui_language.h"
@@ -285,6 +286,11 @@ TsymbolIDsearch::TsymbolIDsearch(QWidget* parent)
         rebuild();
     });
     resize(720, 480);
+    name_controls({ { showCombo, "showCombo" }, { bUpdate, "bUpdate" }, { filterGrid, "filterGrid" },
+        { dataGrid, "dataGrid" }, { visaDetalj, "visaDetalj" }, { pageControl, "pageControl" },
+        { detailGrids[0], "anslutningGrid" }, { detailGrids[1], "spegelGrid" },
+        { detailGrids[2], "texterGrid" }, { detailGrids[3], "kompGrid" }, { detailGrids[4], "editModule" },
+        { detailGrids[5], "gravyrGrid" } });
     applyTexts();
     register_ui_language_window(
         QStringLiteral("TsymbolIDsearch"), this, [this](const UiTexts&) { applyTexts(); });

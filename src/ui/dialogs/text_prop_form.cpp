@@ -7,6 +7,7 @@
 #include "model/number_helpers.h"
 #include "model/program_settings.h"
 #include "model/text_helpers.h"
+#include "ui/control_names.h"
 #include "ui/dialogs/zc_label.h"
 #include "ui/first_use_form.h"
 #include "ui/main_window_widget.h"
@@ -50,6 +51,7 @@ TtextProp::TtextProp(QWidget* parent)
     setObjectName(QStringLiteral("TtextProp"));
     auto* layout = new QVBoxLayout(this);
     auto* textLabel = uiTexts().label(2560, this);
+    textLabel->setObjectName(QStringLiteral("l1"));
     textEditMemo = new QPlainTextEdit(this);
     textEditMemo->setObjectName(QStringLiteral("textEditMemo"));
     textEditMemo->installEventFilter(this);
@@ -63,17 +65,14 @@ TtextProp::TtextProp(QWidget* parent)
 
     m_rows = new QFormLayout;
     tBesk = new QLineEdit(this);
-    tBesk->setObjectName(QStringLiteral("tBesk"));
     m_rows->addRow(uiTexts().label(2561, this), tBesk);
     rel15 = new QListWidget(this);
-    rel15->setObjectName(QStringLiteral("rel15"));
     m_rows->addRow(uiTexts().label(2562, this), rel15);
     cb_110 = new QComboBox(this);
     cb_110->setObjectName(QStringLiteral("cb_110"));
     L8 = new QLabel(this);
     m_rows->addRow(L8, cb_110);
     typBox = new QComboBox(this);
-    typBox->setObjectName(QStringLiteral("typBox"));
     typBox->setMaxVisibleItems(30);
     m_rows->addRow(uiTexts().label(2563, this), typBox);
     connect(typBox, &QComboBox::currentIndexChanged, this, &TtextProp::typBoxChange);
@@ -81,7 +80,9 @@ TtextProp::TtextProp(QWidget* parent)
 
     auto* lower = new QHBoxLayout;
     auto* heightBox = new QVBoxLayout;
-    heightBox->addWidget(uiTexts().label(2564, this));
+    QLabel* heightLabel = uiTexts().label(2564, this);
+    heightLabel->setObjectName(QStringLiteral("L5"));
+    heightBox->addWidget(heightLabel);
     auto* heightRow = new QHBoxLayout;
     heightEdit = new NumberEdit(this);
     heightEdit->setObjectName(QStringLiteral("heightEdit"));
@@ -96,6 +97,7 @@ TtextProp::TtextProp(QWidget* parent)
     lower->addLayout(heightBox);
 
     auto* justBox = uiTexts().caption(new QGroupBox(this), 2565);
+    justBox->setObjectName(QStringLiteral("L6"));
     auto* justGrid = new QGridLayout(justBox);
     auto* justGroup = new QButtonGroup(this);
     for (int n = 0; n < 9; ++n) {
@@ -131,6 +133,11 @@ TtextProp::TtextProp(QWidget* parent)
     lower->addWidget(rotPanel);
     layout->addLayout(lower);
     layout->addLayout(buttonRow());
+    name_row(tBesk, QStringLiteral("tBesk"), QStringLiteral("L4"));
+    name_row(rel15, QStringLiteral("rel15"), QStringLiteral("l3"));
+    name_row(typBox, QStringLiteral("typBox"), QStringLiteral("l2"));
+    name_controls({ { L8, "L8" }, { m1, "m1" } });
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     applyButtonTexts();
 }
 

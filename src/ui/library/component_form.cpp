@@ -14,6 +14,7 @@
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
 #include "session/symbib_session.h"
+#include "ui/control_names.h"
 #include "ui/first_use_form.h"
 #include "ui/layout/select_komp.h"
 #include "ui/library/library_commands.h"
@@ -218,6 +219,8 @@ TeditKomponent::TeditKomponent(QWidget* parent)
     auto* v = new QVBoxLayout(this);
     v->addWidget(m_pages);
     v->addLayout(buttonRow());
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
+    name_controls({ { m_xUnit, "xEnhet" }, { m_yUnit, "yEnhet" }, { m_weightUnit, "viktEnhet1" } });
 
     m_withdrawnOff = { m_description, m_partNumber, m_group, m_tech1, m_tech2, m_price, m_discount, m_pack,
         m_weight, m_sizeX, m_sizeY, groupPick, groupClear, makerPick, makerClear, supplierPick, supplierClear,

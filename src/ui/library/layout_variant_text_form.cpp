@@ -4,6 +4,7 @@
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "ui/control_names.h"
 #include "ui/first_use_form.h"
 #include "ui/ui_text_table.h"
 
@@ -28,12 +29,13 @@ TeditSymLayoutU::TeditSymLayoutU(QWidget* parent)
 {
     setObjectName(QStringLiteral("TeditSymLayoutU"));
     helpContext = 3070;
-    m_text->setObjectName(QStringLiteral("beskrivning"));
     auto* form = new QFormLayout;
     form->addRow(uiTexts().label(1459, this), m_text);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttonRow());
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
+    name_row(m_text, QStringLiteral("beskrivning"), QStringLiteral("m0"));
 }
 
 bool TeditSymLayoutU::run(QString& text)

@@ -12,6 +12,7 @@
 #include "ui/ui_text_table.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -84,6 +85,11 @@ TeditForetag::TeditForetag(QWidget* parent)
     addStatusAndDates();
     addTextRow(other, 5261, true);
     finishLayout();
+    setButtonNames(QStringLiteral("OK"), QStringLiteral("av"), QStringLiteral("hlp"));
+    const char* const names[] = { "foretagNamn", "telefonForetag", "faxForetag", "webAdress", "kontaktPers",
+        "email", "telefonPers", "adress1", "adress2", "adress3", "ovrigt" };
+    for (int field = name; field <= other; ++field)
+        name_row(textWidget(field), QLatin1String(names[field - name]), {});
 }
 
 void TeditForetag::statusChanged(int status)
@@ -108,6 +114,11 @@ TeditValuta::TeditValuta(QWidget* parent)
     m_rateDate->setObjectName(QStringLiteral("priceMod"));
     form()->addRow(uiTexts().label(5268, this), m_rateDate);
     finishLayout();
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
+    name_row(textWidget(currencyField::shortName), QStringLiteral("valutaShort"), {});
+    name_row(textWidget(currencyField::name), QStringLiteral("valutaEdit"), {});
+    name_row(valueEdit(currencyField::defaultAmount), QStringLiteral("antalSEK"), {});
+    name_row(valueEdit(currencyField::amount), QStringLiteral("factor"), {});
 }
 
 void TeditValuta::afterShow(const symbibObjectRecord& record, LibraryObjectMode mode)
@@ -125,6 +136,9 @@ TeditKompGroup::TeditKompGroup(QWidget* parent)
     addTextRow(groupField::description, 5266);
     addStatusAndDates();
     finishLayout();
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
+    name_row(textWidget(groupField::shortName), QStringLiteral("kortNamn"), {});
+    name_row(textWidget(groupField::description), QStringLiteral("beskrivning"), {});
 }
 
 TeditEnhet::TeditEnhet(QWidget* parent)
@@ -149,6 +163,9 @@ TeditEnhet::TeditEnhet(QWidget* parent)
     addTextRow(unitField::description, 5266);
     addStatusAndDates();
     finishLayout();
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
+    name_row(textWidget(unitField::shortName), QStringLiteral("kortNamn"), {});
+    name_row(textWidget(unitField::description), QStringLiteral("beskrivning"), {});
 }
 
 TeditPFormat::TeditPFormat(QWidget* parent)
@@ -162,6 +179,10 @@ TeditPFormat::TeditPFormat(QWidget* parent)
     addValueRow(pageFormatField::height, 5270, smallest, 210.0, lengthUnitLabel(QStringLiteral("l6")));
     addStatusAndDates();
     finishLayout();
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
+    name_controls({ { textWidget(pageFormatField::shortName), "kortNamn" },
+        { textWidget(pageFormatField::description), "beskrivning" },
+        { valueEdit(pageFormatField::width), "bredd" }, { valueEdit(pageFormatField::height), "hojd" } });
 }
 
 namespace
@@ -374,6 +395,13 @@ TgravyrEgenskaper::TgravyrEgenskaper(QWidget* parent)
     withAlternative(kEngravingSearch);
     addStatusAndDates();
     finishLayout();
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
+    name_controls({ { textWidget(name), "snamn" }, { textWidget(description), "sBesk" },
+        { textWidget(plateColour), "skyltFarg" }, { textWidget(textColour), "textFarg" },
+        { textWidget(textFont), "textFont" }, { valueEdit(plateWidth), "bredd" },
+        { valueEdit(plateHeight), "hojd" }, { checkBox(plateOutline), "cb1" },
+        { checkBox(gridShown), "gridOn" }, { valueEdit(drawingWidth), "xSize" },
+        { valueEdit(drawingHeight), "ySize" }, { valueEdit(gridStep), "gridS" } });
 }
 
 bool TgravyrEgenskaper::kindCheck()

@@ -13,6 +13,7 @@
 #include "model/symbib_state.h"
 #include "platform/files.h"
 #include "session/symbib_session.h"
+#include "ui/control_names.h"
 #include "ui/first_use_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
@@ -135,6 +136,8 @@ TeditSymbibBitmap::TeditSymbibBitmap(QWidget* parent)
     auto* v = new QVBoxLayout(this);
     v->addLayout(h);
     v->addLayout(buttonRow());
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
+    name_controls({ { m_created, "created" }, { m_modified, "modified" } });
 
     connect(choose, &QPushButton::clicked, this, [this] {
         QFileDialog dialog(this, QString(), QString(), bitmap_file_filter(lang_get_text(1372, m_language)));

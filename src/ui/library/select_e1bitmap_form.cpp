@@ -82,6 +82,7 @@ TselectE1bitmap::TselectE1bitmap(QWidget* parent)
     layout->addLayout(grid, 1);
     layout->addLayout(buttonRow());
     resize(kMinimumWidth, kMinimumHeight);
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     applyTexts();
     register_ui_language_window(
         QStringLiteral("TselectE1bitmap"), this, [this](const UiTexts&) { applyTexts(); });

@@ -100,6 +100,7 @@ TlistaEgenskaper::TlistaEgenskaper(QWidget* parent)
 {
     setObjectName(QStringLiteral("listaEgenskaper"));
     auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("pc1"));
     auto* page = new QWidget(tabs);
     auto* form = new QFormLayout(page);
 
@@ -180,6 +181,7 @@ TlistaEgenskaper::TlistaEgenskaper(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->addWidget(tabs);
     column->addLayout(buttonRow());
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     helpContext = 260;
 }
 

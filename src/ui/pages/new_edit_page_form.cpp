@@ -8,6 +8,7 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/text_helpers.h"
+#include "ui/control_names.h"
 #include "ui/dialog_keys.h"
 #include "ui/main_window_widget.h"
 #include "ui/number_edit.h"
@@ -141,6 +142,8 @@ TnewEditPage::TnewEditPage(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->addWidget(tabs);
     column->addLayout(buttonRow());
+    setButtonNames(QStringLiteral("OK"), QStringLiteral("AV"), QStringLiteral("hlp"));
+    name_controls({ { tabs, "PageControl1" }, { m_layoutXLabel, "Lx" }, { m_layoutYLabel, "Ly" } });
 }
 
 void TnewEditPage::designationRefs(int& inst, int& loc, int& fn) const

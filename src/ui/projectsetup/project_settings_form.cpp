@@ -233,8 +233,24 @@ int leadingNumber(const QString& entry)
     return n;
 }
 
-// The edits of the default library symbols, in the order of kProjectSpecialSymbols.
+// The edits of the default library symbols, in the order of kProjectSpecialSymbols, and their
+// choose buttons.
 const char* const kSpecialSymbolEditNames[] = { "e30", "e31", "e32", "e32b", "e33", "e34", "e35", "e36" };
+const char* const kSpecialSymbolButtonNames[] = { "b30", "b31", "b32", "b32b", "b33", "b34", "b35", "b36" };
+
+// The choose and clear buttons of library slots 1 to 10.
+const char* const kLibraryChooseNames[] = { "BitBtn5", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn6", "BitBtn7",
+    "BitBtn18", "BitBtn19", "BitBtn20", "BitBtn21" };
+const char* const kLibraryClearNames[] = { "bb1", "BitBtn22", "BitBtn23", "BitBtn24", "BitBtn25", "BitBtn26",
+    "BitBtn27", "BitBtn28", "BitBtn29", "BitBtn30" };
+
+// The page type label and the choose button of each drawing head, in the order of
+// kProjectHeadPageTypes.
+const char* const kHeadLabelNames[] = { "l20", "l21", "l22", "n10", "n11", "n12", "n13", "n14", "n15", "n16",
+    "n17", "n18", "n19", "n70", "n71", "n72", "n73", "n74", "n75" };
+const char* const kHeadButtonNames[] = { "BitBtn8", "BitBtn9", "BitBtn1", "BitBtn10", "BitBtn11", "BitBtn12",
+    "BitBtn13", "BitBtn14", "BitBtn15", "BitBtn16", "bb_ph17", "bb_ph18", "bb_ph19", "bb_ph70", "bb_ph71",
+    "bb_ph72", "bb_ph73", "bb_ph74", "bb_ph75" };
 
 // The label of a default library symbol's row: the name of the kind it must be, but for the
 // cable's continuation symbol, a cable like the row above it, which has a name of its own so the
@@ -284,6 +300,7 @@ TprojectSettings::TprojectSettings(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pc1);
     layout->addLayout(buttonRow());
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     applyTexts();
     register_ui_language_window(
         QStringLiteral("TprojectSettings"), this, [this](const UiTexts&) { applyTexts(); });
@@ -383,12 +400,12 @@ void TprojectSettings::buildTabs()
         edit->installEventFilter(this);
         libraries->addWidget(edit, n, 1);
         auto* choose = new QPushButton(this);
-        choose->setObjectName(numbered("chooseLibrary", n));
+        choose->setObjectName(QLatin1String(kLibraryChooseNames[n - 1]));
         choose->setProperty("textNr", 2136);
         connect(choose, &QPushButton::clicked, this, [this, n] { symbol_change(n); });
         libraries->addWidget(choose, n, 2);
         auto* clear = new QPushButton(this);
-        clear->setObjectName(numbered("clearLibrary", n));
+        clear->setObjectName(QLatin1String(kLibraryClearNames[n - 1]));
         clear->setProperty("textNr", 2137);
         connect(clear, &QPushButton::clicked, this, [this, n] { clear_slot(n); });
         libraries->addWidget(clear, n, 3);
@@ -415,12 +432,13 @@ void TprojectSettings::buildTabs()
     int row = 0;
     for (int t : kProjectHeadPageTypes) {
         auto* name = new QLabel;
-        name->setObjectName(numbered("pageTypeName", t));
+        name->setObjectName(QLatin1String(kHeadLabelNames[row]));
         heads->addWidget(name, row, 0);
         QLineEdit* edit = lineEditNamed(numbered("ph", t));
         edit->setReadOnly(true);
         heads->addWidget(edit, row, 1);
         auto* choose = new QPushButton(this);
+        choose->setObjectName(QLatin1String(kHeadButtonNames[row]));
         choose->setProperty("textNr", 2136);
         connect(choose, &QPushButton::clicked, this, [this, t] { ph_change(t); });
         heads->addWidget(choose, row, 2);
@@ -530,6 +548,7 @@ void TprojectSettings::buildTabs()
         edit->installEventFilter(this);
         symbols->addWidget(edit, row, 1);
         auto* choose = new QPushButton(this);
+        choose->setObjectName(QLatin1String(kSpecialSymbolButtonNames[i]));
         choose->setProperty("textNr", 2136);
         connect(choose, &QPushButton::clicked, this, [this, i] { pick_special_symbol(i); });
         symbols->addWidget(choose, row, 2);
@@ -541,6 +560,7 @@ void TprojectSettings::buildTabs()
         edit->installEventFilter(this);
         symbols->addWidget(edit, row, 1);
         auto* choose = new QPushButton(this);
+        choose->setObjectName(numbered("bbUser", k));
         choose->setProperty("textNr", 2136);
         connect(choose, &QPushButton::clicked, this, [this, k] { pick_user_symbol(k); });
         symbols->addWidget(choose, row, 2);
@@ -703,9 +723,9 @@ void TprojectSettings::applyTexts()
     for (QGroupBox* g : findChildren<QGroupBox*>())
         if (g->property("textNr").isValid())
             g->setTitle(caption(g));
-    for (int t : kProjectHeadPageTypes)
-        findChild<QLabel*>(numbered("pageTypeName", t))
-            ->setText(projectDefaultTexts.pageTypeNames[size_t(t)]);
+    for (size_t k = 0; k < kProjectHeadPageTypes.size(); ++k)
+        findChild<QLabel*>(QLatin1String(kHeadLabelNames[k]))
+            ->setText(projectDefaultTexts.pageTypeNames[size_t(kProjectHeadPageTypes[k])]);
     for (int t : kProjectHeadPageTypes)
         if (t >= 10)
             findChild<QLabel*>(numbered("listn", t))->setText(projectDefaultTexts.pageTypeNames[size_t(t)]);
