@@ -259,11 +259,12 @@ void add_symbol_objects(int row, const pageSymbol_Memory& s, int ownerIndex, int
                 addSymbolGraphic(e, s, row, ownerIndex);
         } else if (e.typ == 141) {
             // A coil shows where its contacts lie and a contact where its coil lies; a symbol
-            // with such a text that is linked to nothing is reported.
+            // that shows such a text but is linked to nothing is reported. One whose cross
+            // reference is hidden shows nothing and is not.
             const pageLogic l = s.logicStart >= 1 ? get_pageLogic(s.logicStart) : pageLogic();
             if (l.aktiv && l.info_RefID > 0 && s.visaKorsreferens)
                 add_symbol_crossRef_text(l.info_RefID, QPoint(s.x1 + e.x2, s.y1 + e.y2), e);
-            else if (l.aktiv && l.info_RefID == 0 && log)
+            else if (l.aktiv && l.info_RefID == 0 && s.visaKorsreferens && log)
                 logg_add(2101, s.page_Ref, s.x1, s.y1, get_objekt_designation(row, 0, 0, 0, false));
         } else if (e.typ == 143 && e.textH > 0 && s.gravyrID[0] > 0) {
             add_symbol_crossRef_text(s.gravyrID[0], QPoint(x, y), e);

@@ -72,6 +72,25 @@ QString fieldCaption(int field)
     return caption;
 }
 
+// Other headings suppliers give the description column, separated by "|".
+constexpr int kOtherDescriptionHeadings = 14100;
+
+// The field whose column a supplier's heading names: its caption or, for the description,
+// another usual heading, without regard to case or blanks around it; cifNone for none.
+int fieldOfHeading(const QString& heading)
+{
+    const QString h = excelImport_caption_text(heading).trimmed();
+    if (h.isEmpty())
+        return cifNone;
+    for (int f = cifDescription; f < cifCount; ++f)
+        if (h.compare(excelImport_field_caption(f), Qt::CaseInsensitive) == 0)
+            return f;
+    for (const QString& other : text(kOtherDescriptionHeadings).split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        if (h.compare(other.trimmed(), Qt::CaseInsensitive) == 0)
+            return cifDescription;
+    return cifNone;
+}
+
 // The header texts of the fields cifDescription to cifTech2.
 QStringList fieldCaptions()
 {
@@ -609,13 +628,9 @@ void ComponentImportGrid::excelImport_map_first_row()
 {
     if (rowCount() <= 1)
         return;
-    // The captions are looked up once, not once per column.
-    const QStringList captions = fieldCaptions();
-    for (int c = 1; c < m_columns; ++c) {
-        const QString text = cell(c, 1);
-        if (!text.isEmpty() && captions.contains(text))
-            setCell(c, 0, text);
-    }
+    for (int c = 1; c < m_columns; ++c)
+        if (const int field = fieldOfHeading(cell(c, 1)); field != cifNone)
+            setCell(c, 0, excelImport_field_caption(field));
     // The headings are no component: were the row kept, "Mark all" would mark it and the run
     // would refuse it as a row of unusable numbers.
     excelImport_remove_row(1);

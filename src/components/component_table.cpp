@@ -24,6 +24,8 @@ namespace
 {
 
 constexpr int kLibrary = 1;
+// The worksheet of the exported component table is named as the symbol dialog's components tab.
+constexpr int kComponentsSheetName = 1385;
 constexpr int kColumnMap[extDBcomp_columns] = { 1, 3, 4, 5, 6, 8, 10, 11, 12, 13, 15, 16, 17, 18, 20, 22 };
 constexpr int kTitles[extDBcomp_columns]
     = { 220, 1321, 1322, 1323, 1325, 1326, 1334, 1335, 1336, 219, 1328, 1329, 1330, 1331, 1332, 1287 };
@@ -436,7 +438,7 @@ int ComponentTable::exportXls(const QString& path, int languageIndex, int* error
 {
     if (objectId(0) <= 0)
         return 0;
-    XlsHtmlDocument sheet;
+    XlsHtmlDocument sheet(lang_get_text(kComponentsSheetName, languageIndex));
     auto cell = [&](const QString& text) { sheet.cell(text); };
     for (int t : { 1321, 1322, 1323, 1325, 1326, 1328, 1329, 1330, 1334, 1335, 1336, 219 })
         cell(lang_get_text(t, languageIndex));

@@ -10,17 +10,36 @@ QString xls_html_text(const QString& text)
     return t;
 }
 
-XlsHtmlDocument::XlsHtmlDocument()
+namespace
 {
+
+// The longest worksheet name spreadsheet programs take.
+constexpr qsizetype kMostSheetNameChars = 31;
+
+// `name` as a worksheet may be named: without : \ / ? * [ ], cut to its longest.
+QString sheetNameText(const QString& name)
+{
+    QString cleaned;
+    for (const QChar c : name)
+        if (!QStringView(u":\\/?*[]").contains(c))
+            cleaned += c;
+    return cleaned.trimmed().left(kMostSheetNameChars);
+}
+
+} // namespace
+
+XlsHtmlDocument::XlsHtmlDocument(const QString& sheetName)
+{
+    const QString nameLine = QStringLiteral("    <x:Name>") + xls_html_text(sheetNameText(sheetName))
+        + QStringLiteral("</x:Name>");
     m_lines << QStringLiteral("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
                               "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
                               "xmlns=\"http://www.w3.org/TR/REC-html40\">")
             << QStringLiteral("<head>")
             << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">")
             << QStringLiteral("<!--[if gte mso 9]><xml>") << QStringLiteral(" <x:ExcelWorkbook>")
-            << QStringLiteral("  <x:ExcelWorksheets>") << QStringLiteral("   <x:ExcelWorksheet>")
-            << QStringLiteral("    <x:Name>Cable list</x:Name>") << QStringLiteral("    <x:WorksheetOptions>")
-            << QStringLiteral("     <x:Selected/>")
+            << QStringLiteral("  <x:ExcelWorksheets>") << QStringLiteral("   <x:ExcelWorksheet>") << nameLine
+            << QStringLiteral("    <x:WorksheetOptions>") << QStringLiteral("     <x:Selected/>")
             << QStringLiteral("     <x:ProtectContents>False</x:ProtectContents>")
             << QStringLiteral("     <x:ProtectObjects>False</x:ProtectObjects>")
             << QStringLiteral("     <x:ProtectScenarios>False</x:ProtectScenarios>")

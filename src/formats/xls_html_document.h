@@ -19,8 +19,10 @@ QString xls_html_text(const QString& text);
 class XlsHtmlDocument
 {
 public:
-    // Starts the document with its head and the first table row opened.
-    XlsHtmlDocument();
+    // Starts the document with its head, naming its worksheet `sheetName` (without the
+    // characters a worksheet name may not hold, at most 31 characters), and the first table
+    // row opened.
+    explicit XlsHtmlDocument(const QString& sheetName);
 
     // One cell of the current row.
     void cell(const QString& text);

@@ -242,9 +242,9 @@ bool placed_symbol_sort(std::vector<PickedSymbolRow>& rows, int column, bool des
 
 int placed_symbol_pick_error(PickerMode mode, const PickerDetailRow* picked)
 {
+    if (!picked || picked->id <= 0)
+        return mode == PickerMode::Components ? 211 : kNoEngravingError;
     if (mode != PickerMode::Components)
         return 0;
-    if (!picked || picked->id <= 0)
-        return 211;
     return picked->hasLayout ? 0 : 210;
 }

@@ -54,6 +54,9 @@ std::vector<PickerDetailRow> placed_symbol_detail_rows(
 // are equal without regard to case; true when any row moved.
 bool placed_symbol_sort(std::vector<PickedSymbolRow>& rows, int column, bool descending);
 
-// The error a pick gives in component mode: 211 without a component (the placeholder row), 210
-// for a component with neither a layout symbol nor a layout size; 0 when the pick is taken.
+// The error a symbol without an engraving gives in engraving mode: it needs one first.
+inline constexpr int kNoEngravingError = 1580;
+// The error a pick gives: in component mode 211 without a component (the placeholder row), 210
+// for a component with neither a layout symbol nor a layout size; in engraving mode 1580 without
+// an engraving; 0 when the pick is taken.
 int placed_symbol_pick_error(PickerMode mode, const PickerDetailRow* picked);

@@ -379,8 +379,9 @@ qint32 lista_export_xls_file(qint32 pageRow, const QString& path, int* error)
 {
     if (!canReplaceFile(path, error))
         return -1;
-    XlsHtmlDocument sheet;
-    const qint32 count = exportRows(sheet, pageRow, get_pageSummary(pageRow).typ);
+    const qint32 type = get_pageSummary(pageRow).typ;
+    XlsHtmlDocument sheet(page_type_name(type));
+    const qint32 count = exportRows(sheet, pageRow, type);
     return writeFileAtomically(path, sheet.bytes(), error) ? count : -1;
 }
 

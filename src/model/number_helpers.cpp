@@ -6,7 +6,9 @@
 #include "model/text_helpers.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <QUuid>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -157,9 +159,65 @@ QString get_number_text(const QString& text)
     return text.mid(start, end - start);
 }
 
-double parse_decimal_text(const QString& raw)
+namespace
 {
-    const QString text = trimSpacesAndControls(raw);
+
+// Whether `c` separates digit groups under `locale`: its group separator, and any space where
+// that is a space (Swedish writes a no-break space, the keyboard types a plain one).
+bool isGroupSeparator(QChar c, const QLocale& locale)
+{
+    const QString group = locale.groupSeparator();
+    if (group.size() != 1)
+        return false;
+    return group.at(0).isSpace() ? c.isSpace() : c == group.at(0);
+}
+
+// `text` without the digit groups of `locale`: "1 245,50" under Swedish and "1,245.50" under
+// English give "1245,50" and "1245.50"; a text without groups comes back as it is. A group
+// separator that also stands before decimals ("," in English, "." in German) groups digits only
+// in a text that has the locale's decimal separator after them, so that "1,5" stays one and a
+// half. None for groups that are not three digits each ("1 24").
+std::optional<QString> withoutDigitGroups(const QString& text, const QLocale& locale)
+{
+    const QString group = locale.groupSeparator();
+    const QString point = locale.decimalPoint();
+    if (group.size() != 1 || group == point)
+        return text;
+    const bool spaces = group.at(0).isSpace();
+    qsizetype end = 0;
+    while (end < text.size() && !(spaces ? isDecimalSeparator(text.at(end)) : point.contains(text.at(end))))
+        ++end;
+    if (!spaces && end == text.size())
+        return text;
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QString whole = text.mid(negative ? 1 : 0, end - (negative ? 1 : 0));
+    QStringList groups;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= whole.size(); ++i) {
+        if (i == whole.size() || isGroupSeparator(whole.at(i), locale)) {
+            groups << whole.mid(from, i - from);
+            from = i + 1;
+        }
+    }
+    if (groups.size() == 1)
+        return text;
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        const QString& digits = groups.at(g);
+        const bool sized = g == 0 ? digits.size() >= 1 && digits.size() <= 3 : digits.size() == 3;
+        if (!sized || !std::all_of(digits.begin(), digits.end(), isDigit))
+            return std::nullopt;
+    }
+    return (negative ? QStringLiteral("-") : QString()) + groups.join(QString()) + text.mid(end);
+}
+
+} // namespace
+
+double parse_decimal_text(const QString& raw, const QLocale& locale)
+{
+    const std::optional<QString> ungrouped = withoutDigitGroups(trimSpacesAndControls(raw), locale);
+    if (!ungrouped)
+        return kInvalidDecimal;
+    const QString& text = *ungrouped;
     if (text.isEmpty())
         return 0;
     qsizetype separator = -1;
@@ -195,11 +253,11 @@ double parse_decimal_text(const QString& raw)
     return negative && value != 0 ? -value : value;
 }
 
-std::optional<double> typed_number(const QString& text)
+std::optional<double> typed_number(const QString& text, const QLocale& locale)
 {
     if (trimSpacesAndControls(text).isEmpty())
         return std::nullopt;
-    const double value = parse_decimal_text(text);
+    const double value = parse_decimal_text(text, locale);
     if (value == kInvalidDecimal)
         return std::nullopt;
     return value;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -33,12 +34,15 @@ QString shown_decimal_text(double value);
 // The value parse_decimal_text gives for a text that is not a decimal number.
 inline constexpr double kInvalidDecimal = 999999999;
 // Reads a decimal number whose separator is "." or ","; kInvalidDecimal for an invalid text
-// (also for one too long for a double).
-double parse_decimal_text(const QString& text);
+// (also for one too long for a double). The digit groups of `locale` are read too: "1 245,50"
+// (a space or a no-break space) under Swedish, "1,245.50" under English. A lone "," or "." is
+// always the decimal separator, never a digit group; a text that reads two ways ("1.245,50"
+// under English) is invalid.
+double parse_decimal_text(const QString& text, const QLocale& locale = QLocale());
 // A number the user typed (in a field, a grid cell, a filter), read as parse_decimal_text reads
 // it whatever the desktop's locale: "3,5" and "3.5" are both 3.5, never a digit group. None for
 // an empty text or one that is no number.
-std::optional<double> typed_number(const QString& text);
+std::optional<double> typed_number(const QString& text, const QLocale& locale = QLocale());
 
 // 10, 100, 1000 or 10000 for projectSetting.dec_digits 1 to 4; 1 otherwise.
 qint32 get_dec_factor();

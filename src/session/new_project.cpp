@@ -102,8 +102,12 @@ bool is_valid_project_name(const QString& name)
     return true;
 }
 
-QString new_project_folder(const QString& parent, const QString& name)
+QString new_project_folder(const QString& typedParent, const QString& name)
 {
+    // A typed "~" is the home folder, as in the shell; blanks around the path are no part of it.
+    QString parent = typedParent.trimmed();
+    if (parent == QStringLiteral("~") || parent.startsWith(QStringLiteral("~/")))
+        parent.replace(0, 1, QDir::homePath());
     if (parent.endsWith(QLatin1Char('/')))
         return parent + name;
     return parent + QLatin1Char('/') + name;
@@ -131,17 +135,21 @@ NewProjectResult create_new_project(
         return NewProjectResult::Refused;
     }
 
-    bool ok = create_project_folders(folder);
-    // Why the project could not be created: the folder's reason, which its own message gave.
-    QString reason = error.text2;
-    if (ok && !templatePath.isEmpty()) {
+    // A folder that cannot be made has said why in its own message: one message for one failure.
+    if (!create_project_folders(folder)) {
+        removeEmptyProjectFolders(folder);
+        return NewProjectResult::Refused;
+    }
+    bool ok = true;
+    QString reason;
+    if (!templatePath.isEmpty()) {
         qint32 major = 0, minor = 0, build = 0;
         // A file without the project file marker reads as version 0 and gives no settings.
         ok = read_project_file(templatePath, QString(), true, major, minor, build) == 0 && major > 0;
         if (!ok)
             reason
                 = lang_get_text_params(kTemplateNotReadText, programSettings().languageIndex, templatePath);
-    } else if (ok) {
+    } else {
         // A new project starts from clean settings: nothing of the project open before (its
         // revision number, drawing headers 21-79, last page) carries over.
         doc().projectSetting = new_projectSetting(projectDefaultTexts, programSettings().computerSetting);

@@ -27,7 +27,8 @@ bool check_copy_source(const QString& path);
 // "..", and no control characters.
 bool is_valid_project_name(const QString& name);
 
-// The folder of the new project: `parent` followed by `name`, with exactly one "/" between.
+// The folder of the new project: `parent` followed by `name`, with exactly one "/" between; a
+// parent typed as "~" or "~/..." lies in the home folder, and blanks around it are left out.
 QString new_project_folder(const QString& parent, const QString& name);
 
 enum class NewProjectResult {

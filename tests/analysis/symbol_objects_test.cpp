@@ -52,6 +52,21 @@ protected:
         put_pageSymbol_Memory(row, s);
         return row;
     }
+    // A coil whose symbol shows (or hides) its cross reference, its connection linked to the
+    // symbol in row `contactRow` (0: linked to nothing), cached in slot 1 with the cross
+    // reference's text at (20000, 30000).
+    static int coilLinkedTo(int contactRow, bool shown)
+    {
+        pageSymbol_Memory coil = symbolRecord(kPage, 141);
+        coil.visaKorsreferens = shown;
+        const int coilRow = add_pageSymbol_Memory(coil);
+        coil.logicStart = add_pageLogic(logicRecord(coilRow, 120, 1, contactRow));
+        put_pageSymbol_Memory(coilRow, coil);
+        symbolGraphicsCacheSlot& slot = symbolGraphicsCache().slots[1];
+        slot.elements = { libraryElement(141, 0, 0, 20000, 30000) };
+        slot.elementCount = 1;
+        return coilRow;
+    }
     static std::vector<QString> texts()
     {
         std::vector<QString> out;
@@ -201,15 +216,8 @@ TEST_F(SymbolObjectsTest, ACoilShowsWhereItsLinkedContactLies)
     contact.x1 = 700000;
     contact.y1 = 300000;
     const int contactRow = add_pageSymbol_Memory(contact);
-    pageSymbol_Memory coil = symbolRecord(kPage, 141);
-    coil.visaKorsreferens = true;
-    const int coilRow = add_pageSymbol_Memory(coil);
-    coil.logicStart = add_pageLogic(logicRecord(coilRow, 120, 1, contactRow));
-    put_pageSymbol_Memory(coilRow, coil);
-    symbolGraphicsCacheSlot& slot = symbolGraphicsCache().slots[1];
-    slot.elements = { libraryElement(141, 0, 0, 20000, 30000) };
-    slot.elementCount = 1;
-    add_symbol_objects(coilRow, coil, 0, 1, false);
+    const int coilRow = coilLinkedTo(contactRow, true);
+    add_symbol_objects(coilRow, get_pageSymbol_Memory(coilRow), 0, 1, false);
     ASSERT_EQ(page().textNasta, 1);
     const textRecord& t = page().e_txt[0];
     EXPECT_EQ(t.typ, 12);
@@ -218,6 +226,33 @@ TEST_F(SymbolObjectsTest, ACoilShowsWhereItsLinkedContactLies)
     EXPECT_EQ(t.refSida, kPage + 1);
     EXPECT_EQ(t.refX, 700000);
     EXPECT_EQ(t.refY, 300000);
+}
+
+// The check reports a coil or contact that shows a cross reference but is linked to nothing;
+// one whose cross reference is hidden shows nothing to be wrong and is not reported.
+TEST_F(SymbolObjectsTest, OnlyAShownCrossReferenceLinkedToNothingIsReported)
+{
+    struct Case {
+        const char* name;
+        bool shown;
+        bool linked;
+        std::vector<qint32> codes;
+    };
+    const Case cases[] = {
+        { "shown, linked to nothing", true, false, { 2101 } },
+        { "hidden, linked to nothing", false, false, {} },
+        { "shown and linked", true, true, {} },
+        { "hidden and linked", false, true, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logg_clear();
+        const int contactRow = add_pageSymbol_Memory(symbolRecord(kPage, 143));
+        const int coilRow = coilLinkedTo(c.linked ? contactRow : 0, c.shown);
+        add_symbol_objects(coilRow, get_pageSymbol_Memory(coilRow), 0, 1, true);
+        EXPECT_EQ(loggedCodes(), c.codes);
+    }
+    logg_clear();
 }
 
 TEST_F(SymbolObjectsTest, ASymbolStoredWithoutLogicRowsTouchesNoOtherRows)

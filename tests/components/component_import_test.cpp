@@ -14,6 +14,7 @@
 #include "render/library_tree.h"
 #include "support/recorded_messages.h"
 #include "support/resident_memory.h"
+#include "support/shipped_language.h"
 #include "support/xls_bytes.h"
 
 #include <QFile>
@@ -538,6 +539,76 @@ TEST_F(ComponentImportTest, UnusableCellsFailTheirRowWithTheirError)
             EXPECT_EQ(r.created + r.updated, 1);
         }
     }
+}
+
+// A supplier's heading row names the columns in its own words: the field captions without regard
+// to case or blanks around them, and the usual other headings of the description ("Benämning"
+// in a Swedish list).
+TEST_F(ComponentImportTest, HeadingsInTheSuppliersWordsChooseTheirFields)
+{
+    languageFilePath = shippedLanguageFile();
+    ASSERT_TRUE(lang_test_file(languageFilePath));
+    struct Case {
+        int language;
+        const char* heading; // UTF-8
+        int field; // cifNone: the column stays unmapped
+    };
+    const Case cases[] = {
+        { 1, "Benämning", cifDescription },
+        { 1, " beskrivning ", cifDescription },
+        { 2, "Item description", cifDescription },
+        { 2, "DESCRIPTION", cifDescription },
+        { 2, "Colour", cifNone },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        programSettings().languageIndex = c.language;
+        grid.excelImport_reset_grid(10);
+        grid.fillFromTextRows({ { QString::fromUtf8(c.heading) }, { QStringLiteral("Lamp") } });
+        grid.excelImport_map_first_row();
+        EXPECT_EQ(grid.cell(1, 0), c.field == cifNone ? QString() : excelImport_field_caption(c.field));
+        EXPECT_EQ(grid.cell(1, 1), QStringLiteral("Lamp"));
+    }
+    languageFilePath.clear();
+    programSettings().languageIndex = kLanguageIndexUnset;
+}
+
+// A price written in the digit groups of the user's locale is read: a space or a no-break space
+// in Swedish, a comma before the decimal point in English. A price that reads two ways fails
+// its row as any unusable cell does.
+TEST_F(ComponentImportTest, PricesInTheDigitGroupsOfTheUsersLocaleAreRead)
+{
+    struct Case {
+        QLocale locale;
+        const char* cell; // UTF-8
+        qint32 price; // in hundredths; -1: the row fails with error 340
+    };
+    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const Case cases[] = {
+        { swedish, "1 245,50", 124550 },
+        { swedish, "1\u00a0089,00", 108900 },
+        { english, "1,245.50", 124550 },
+        { english, "1,5", 150 }, // a lone comma stands before the decimals
+        { english, "1.245,50", -1 },
+        { swedish, "1 24,5", -1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.cell);
+        QLocale::setDefault(c.locale);
+        windows.errors.clear();
+        fill({ cifOrderNumber, cifPrice }, { { "Q-1", c.cell } });
+        const ComponentImportResult r
+            = excelImport_run(grid, ExistingComponents::Overwrite, kSlot, fixedNow());
+        if (c.price < 0) {
+            EXPECT_EQ(windows.errors, (QList<int> { 340, 334 }));
+            EXPECT_EQ(r.notImported, 1);
+        } else {
+            EXPECT_EQ(windows.errors, QList<int> { 334 });
+            EXPECT_EQ(component("Q-1", 0).price, c.price);
+        }
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 TEST_F(ComponentImportTest, MissingMakersAndCurrenciesAreCreatedAfterAsking)

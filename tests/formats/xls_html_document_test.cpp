@@ -26,7 +26,7 @@ TEST(XlsHtmlDocumentTest, EscapesTheAmpersandBeforeTheAngles)
 
 TEST(XlsHtmlDocumentTest, WritesUtf8WithItsMarkItsCharsetAndCrLfLines)
 {
-    XlsHtmlDocument sheet;
+    XlsHtmlDocument sheet(QStringLiteral("Cable list"));
     sheet.cell(QStringLiteral("\u00c5 < 1"));
     sheet.nextRow();
     const QByteArray bytes = sheet.bytes();

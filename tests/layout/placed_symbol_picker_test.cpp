@@ -177,7 +177,7 @@ TEST_F(PlacedSymbolPickerTest, EngravingModeListsTheSymbolsEngravingsAndHowOften
     EXPECT_TRUE(placed_symbol_detail_rows(PickerMode::Engravings, without, kTexts).empty());
 }
 
-TEST_F(PlacedSymbolPickerTest, APickIsCheckedOnlyInComponentMode)
+TEST_F(PlacedSymbolPickerTest, APickWithoutAComponentOrAnEngravingIsRefused)
 {
     PickerDetailRow placeholder;
     PickerDetailRow noLayout;
@@ -194,8 +194,9 @@ TEST_F(PlacedSymbolPickerTest, APickIsCheckedOnlyInComponentMode)
         { PickerMode::Components, &placeholder, 211 },
         { PickerMode::Components, &noLayout, 210 },
         { PickerMode::Components, &withLayout, 0 },
-        { PickerMode::Engravings, &placeholder, 0 },
-        { PickerMode::Engravings, nullptr, 0 },
+        { PickerMode::Engravings, &placeholder, 1580 },
+        { PickerMode::Engravings, nullptr, 1580 },
+        { PickerMode::Engravings, &noLayout, 0 },
     };
     for (const Case& c : cases)
         EXPECT_EQ(placed_symbol_pick_error(c.mode, c.picked), c.error);

@@ -378,6 +378,31 @@ TEST_F(ListaExportXlsTest, FileNamesAreCleanedDesignationsNumberAndListName)
     }
 }
 
+// A spreadsheet program shows the worksheet under the list's own name, as the project names it,
+// without the characters a worksheet name may not hold.
+TEST_F(ListaExportXlsTest, TheWorksheetIsNamedAfterItsList)
+{
+    doc().projectSetting.projektPageNameArray[17][0] = QStringLiteral("Parts list");
+    doc().projectSetting.projektPageNameArray[13][0] = QStringLiteral("Parts: a/b [x]");
+    struct Case {
+        TestPage page;
+        const char* sheetName;
+    };
+    const Case cases[] = {
+        { { 0, 0, 0, 3, 17 }, "Parts list" },
+        { { 0, 0, 0, 4, 13 }, "Parts ab x" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheetName);
+        Sheet sheet;
+        qint32 count = 0;
+        QString raw;
+        exportPage(addTestPage(c.page), sheet, count, &raw);
+        EXPECT_TRUE(raw.contains(QStringLiteral("<x:Name>%1</x:Name>").arg(QLatin1String(c.sheetName))))
+            << raw.left(1200).toStdString();
+    }
+}
+
 TEST_F(ListaExportXlsTest, HeadingTextsLoseTheirLeadingNumbering)
 {
     struct Case {

@@ -88,6 +88,47 @@ TEST(NumberHelpers, ParseDecimalText)
     EXPECT_EQ(parse_decimal_text(QString(400, QLatin1Char('9'))), kInvalidDecimal);
 }
 
+// A number in the digit groups of the user's locale reads as the number: spaces (plain or
+// no-break) under Swedish, a comma before the point under English, a point before the comma under
+// German. A lone comma or point is always the decimal separator, and a text that reads two ways
+// or groups other than three digits is no number.
+TEST(NumberHelpers, ParseDecimalTextReadsTheLocalesDigitGroups)
+{
+    struct Case {
+        QLocale locale;
+        const char* text; // UTF-8
+        double value;
+    };
+    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const Case cases[] = {
+        { swedish, "1 245,50", 1245.5 },
+        { swedish, "1\u00a0089,00", 1089 },
+        { swedish, "1\u202f089", 1089 },
+        { swedish, "-12 345 678", -12345678 },
+        { swedish, "1 245.5", 1245.5 },
+        { swedish, "1 24,5", kInvalidDecimal },
+        { swedish, "1245 ,5", kInvalidDecimal },
+        { english, "1,245.50", 1245.5 },
+        { english, "1,245,678.5", 1245678.5 },
+        { english, "1,245", 1.245 },
+        { english, "1.245,50", kInvalidDecimal },
+        { english, "1 245.50", kInvalidDecimal },
+        { english, "12,45.5", kInvalidDecimal },
+        { german, "1.245,50", 1245.5 },
+        { german, "1.245", 1.245 },
+        { german, "1,245.50", kInvalidDecimal },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " \"" + c.text + "\"");
+        EXPECT_DOUBLE_EQ(parse_decimal_text(QString::fromUtf8(c.text), c.locale), c.value);
+        QLocale::setDefault(c.locale);
+        EXPECT_DOUBLE_EQ(parse_decimal_text(QString::fromUtf8(c.text)), c.value) << "the desktop's locale";
+        QLocale::setDefault(QLocale::system());
+    }
+}
+
 TEST(NumberHelpers, IntWithThousands)
 {
     struct Case {

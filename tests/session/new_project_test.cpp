@@ -124,6 +124,10 @@ TEST_F(NewProject, FolderOfTheNewProject)
     EXPECT_EQ(new_project_folder("/", "X"), "/X");
     EXPECT_EQ(new_project_folder("/work/", "X"), "/work/X");
     EXPECT_EQ(new_project_folder("/work", "X"), "/work/X");
+    EXPECT_EQ(new_project_folder(" /work ", "X"), "/work/X");
+    EXPECT_EQ(new_project_folder("~/Jobs", "X"), QDir::homePath() + "/Jobs/X");
+    EXPECT_EQ(new_project_folder("~", "X"), QDir::homePath() + "/X");
+    EXPECT_EQ(new_project_folder("/work/~x", "X"), "/work/~x/X");
 }
 
 TEST_F(NewProject, CreatesFoldersSettingsAndHeaderRows)
@@ -269,12 +273,10 @@ TEST_F(NewProjectMessages, AFolderThatCannotBeCreatedIsReportedWithTheReason)
         SCOPED_TRACE(c.name);
         ShownMessages shown;
         EXPECT_EQ(create_new_project(c.parent, c.projectName, QString()), NewProjectResult::Refused);
-        EXPECT_EQ(shown.numbers, (std::vector<qint32> { 40, kNewProjectFailedError }));
-        ASSERT_EQ(shown.text2.size(), 2);
+        // One message for one failure: the folder's own, with its reason.
+        EXPECT_EQ(shown.numbers, (std::vector<qint32> { 40 }));
+        ASSERT_EQ(shown.text2.size(), 1);
         EXPECT_EQ(shown.text2.front(), c.reason);
-        // The message that the project was not created names its folder and the reason too.
-        EXPECT_EQ(shown.text1[1], new_project_folder(c.parent, c.projectName));
-        EXPECT_EQ(shown.text2[1], c.reason);
         EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
 }

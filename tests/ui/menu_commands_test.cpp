@@ -183,8 +183,8 @@ TEST_F(MenuCommands, NewProjectIsCreatedOnceTheMissingParentFolderIsMade)
 
     project_new();
     EXPECT_EQ(creates, 2);
-    EXPECT_EQ(errors, (std::vector<int> { 40, 283 }));
-    EXPECT_EQ(named, (std::vector<QString> { parent + "/Line 4/", parent + "/Line 4" }));
+    EXPECT_EQ(errors, (std::vector<int> { 40 })); // one message for one failure
+    EXPECT_EQ(named, (std::vector<QString> { parent + "/Line 4/" }));
     EXPECT_TRUE(QFile::exists(parent + "/Line 4/Line 4.qlp"));
     EXPECT_EQ(doc().projectSetting.nuBibliotek, parent + "/Line 4/");
 }

@@ -225,7 +225,9 @@ TEST_F(SymbolEngravingTest, EnterInThePlacedSymbolPickersFilterRowFiltersAtOnce)
     EXPECT_EQ(picker.run(PickerMode::Engravings, 685), 2);
 }
 
-TEST_F(SymbolEngravingTest, ASymbolWithoutEngravingsGivesEngravingZeroFromThePlaceholderRow)
+// A symbol without engravings has none to place: the picker stays open and says where an
+// engraving is given to it, in the words of the symbol dialog (its Engravings tab and Add button).
+TEST_F(SymbolEngravingTest, AnEngravingPickOfASymbolWithoutEngravingsSaysWhereOneIsAdded)
 {
     const int symbol = placedSymbol(QStringLiteral("S1"), 0);
     TselectKompLayout& picker = selectKompLayout();
@@ -234,11 +236,17 @@ TEST_F(SymbolEngravingTest, ASymbolWithoutEngravingsGivesEngravingZeroFromThePla
         EXPECT_EQ(picker.detailGrid()->rowCount(), 1);
         EXPECT_EQ(picker.detailGrid()->item(0, 0)->text(), QStringLiteral("0"));
         picker.okClick();
-        return dialog.result();
+        EXPECT_EQ(dialog.result(), 0); // still open
+        return 2;
     });
-    ASSERT_EQ(picker.run(PickerMode::Engravings, 685), 1);
-    EXPECT_EQ(picker.valdSymbolID, symbol);
-    EXPECT_EQ(picker.kompID, 0);
+    EXPECT_EQ(picker.run(PickerMode::Engravings, 685), 2);
+    ASSERT_EQ(messages.errors, (QList<int> { 1580 }));
+    const QString body = messages.errorBodies.value(0);
+    for (const int caption : { 1387, 1388 }) { // the tab "Engravings", its button "Add"
+        const QString shown = lang_get_text(caption, programSettings().languageIndex);
+        EXPECT_TRUE(body.contains(QLatin1Char('"') + shown + QLatin1Char('"')))
+            << body.toStdString() << " lacks " << shown.toStdString();
+    }
 }
 
 // A symbol without components has nothing to place: the refusal says where a component is
