@@ -51,7 +51,7 @@ bool readHeader(jpeg_decompress_struct& info, const QByteArray& bytes)
     return jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK;
 }
 
-bool decodeInto(jpeg_decompress_struct& info, const QByteArray& bytes, QImage& image)
+bool decodeInto(jpeg_decompress_struct& info, const QByteArray& bytes, int eighths, QImage& image)
 {
     if (!readHeader(info, bytes))
         return false;
@@ -59,6 +59,9 @@ bool decodeInto(jpeg_decompress_struct& info, const QByteArray& bytes, QImage& i
     if (pixels <= 0 || pixels > kJpegMaxPixels)
         return false;
     info.out_color_space = JCS_RGB;
+    // The decoder scales while it decodes: a smaller picture costs less time and memory.
+    info.scale_num = unsigned(eighths);
+    info.scale_denom = 8;
     jpeg_start_decompress(&info);
     if (info.output_components != 3)
         return false;
@@ -95,9 +98,9 @@ bool encodeInto(
 
 } // namespace
 
-std::optional<QImage> jpegDecode(const QByteArray& bytes)
+std::optional<QImage> jpegDecode(const QByteArray& bytes, int eighths)
 {
-    if (bytes.isEmpty())
+    if (bytes.isEmpty() || eighths < 1 || eighths > 8)
         return std::nullopt;
     jpeg_decompress_struct info {};
     ErrorManager errors {};
@@ -106,7 +109,7 @@ std::optional<QImage> jpegDecode(const QByteArray& bytes)
     installErrorManager(errors, reinterpret_cast<j_common_ptr>(&info));
     if (setjmp(errors.jump) == 0) {
         jpeg_create_decompress(&info);
-        ok = decodeInto(info, bytes, *image);
+        ok = decodeInto(info, bytes, eighths, *image);
     }
     jpeg_destroy_decompress(&info);
     std::optional<QImage> result;

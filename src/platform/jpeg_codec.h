@@ -12,7 +12,8 @@
 // many pixels as take 128 MB at 32 bits a pixel, the most a shown picture may take.
 inline constexpr qint64 kJpegMaxPixels = (qint64(128) << 20) / 4;
 
-std::optional<QImage> jpegDecode(const QByteArray& bytes);
+// The picture decoded at `eighths` / 8 of its size (1 to 8), each side rounded up.
+std::optional<QImage> jpegDecode(const QByteArray& bytes, int eighths = 8);
 // The width and height the header of the JPEG data claims, read without decoding anything;
 // nullopt when there is no readable header.
 std::optional<QSize> jpegSize(const QByteArray& bytes);

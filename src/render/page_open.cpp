@@ -689,7 +689,10 @@ bool load_page_objects()
             b.filnamn = row.text[0];
             b.filID = i;
             const int index = append_bmpRecord(b);
-            if (index < 0 || find_bitmap_in_cache(b.filnamn) != 0 || load_project_bitmap_to_cache(index) != 0)
+            // The open only learns whether the picture can be shown, from its smallest share: the
+            // view the page opens at is not set yet, the drawing decodes the share it shows.
+            if (index < 0 || find_bitmap_in_cache(b.filnamn) != 0
+                || load_project_bitmap_to_cache(index, QSize(1, 1)) != 0)
                 continue;
             // A picture refused for its size is named once, one message for the page.
             const QString refused = bitmap_cache_take_refusal(b.filnamn);

@@ -3,6 +3,7 @@
 #include "render/page_redraw.h"
 
 #include "model/editor_state.h"
+#include "model/error_service.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/progress_service.h"
@@ -26,6 +27,7 @@
 #include "render/open_page_model.h"
 #include "render/output_modes.h"
 #include "render/pdf_output.h"
+#include "render/picture_cache.h"
 #include "render/picture_drawing.h"
 #include "render/printer_output.h"
 #include "render/screen_output.h"
@@ -620,6 +622,18 @@ void redrawScreen(bool withPlacementPreview)
     s.lastRedrawMs = double(timer.nsecsElapsed()) / 1e6;
 }
 
+// A picture the budget of the project's pictures left no room for is named once, after the
+// drawing that left it out.
+void showPictureBudgetRefusal()
+{
+    const QString refused = bitmap_cache_take_budget_refusal();
+    if (refused.isEmpty())
+        return;
+    errorMsg().text1 = refused;
+    errorMsg().text2 = QString::number(kBitmapCacheMaxBytes >> 20);
+    errorMsg().visa(kPictureBudgetError);
+}
+
 } // namespace
 
 void install_screen_redraw_end(std::function<void()> hook)
@@ -650,6 +664,8 @@ void ritaOm(int mode, bool withPlacementPreview)
     if (!withPlacementPreview)
         statusPanels().setText(kStatusNotePanel, QString());
     redrawScreen(withPlacementPreview);
+    if (!withPlacementPreview && !s.printingActive)
+        showPictureBudgetRefusal();
     if (!withPlacementPreview && !s.printingActive && screenRedrawEnd())
         screenRedrawEnd()();
 }

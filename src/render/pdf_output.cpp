@@ -144,7 +144,7 @@ bool PdfOutput::registerImage(const QString& key, const QString& path)
     PdfImage image;
     if (ending == QLatin1String(".jpg") || ending == QLatin1String("jpeg")) {
         // Only a picture the program itself can read is passed through.
-        if (jpegDecode(bytes))
+        if (jpegDecode(bytes, 1))
             image = m_document.addJpeg(bytes);
     } else if (ending == QLatin1String(".bmp") || ending == QLatin1String(".png")) {
         image = m_document.addImage(QImage::fromData(bytes));

@@ -1,4 +1,5 @@
-// The picture cache: five decoded pictures, the slot filled last and the number filled.
+// The picture cache: decoded pictures by key, each at the resolution it was asked for, under a
+// budget for all of them.
 #include "render/picture_cache.h"
 
 #include "formats/library/symbib_pictures.h"
@@ -8,34 +9,42 @@
 #include "model/symbib_state.h"
 #include "platform/files.h"
 #include "platform/jpeg_codec.h"
+#include "render/picture_drawing.h"
+#include "render/transforms.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QSet>
 #include <algorithm>
-#include <array>
 #include <utility>
+#include <vector>
 
 namespace
 {
 
 struct BitmapCacheSlot {
-    QString key;
+    QString key; // empty: a free slot
     QImage image;
+    QSize full; // the picture's own size
+    int eighths = 8; // the share of its size it was decoded at
+    quint64 filled = 0; // when it was filled, for giving way oldest first
 };
 
-// A picture refused as too large: its file, and whether a message named it already.
+// A picture that is not shown: its file, why, its size, and whether a message named it
+// already.
 struct RefusedPicture {
     QString path;
+    PictureFailure reason = PictureFailure::TooLarge;
+    QSize full; // the picture's own size
     bool reported = false;
 };
 
 struct BitmapCache {
-    std::array<BitmapCacheSlot, kBitmapCacheSlots + 1> slots; // slot 0 unused
-    int count = 0; // slots 1..count are filled
-    int last = 0; // the slot filled last
+    std::vector<BitmapCacheSlot> slots = std::vector<BitmapCacheSlot>(1); // slot 0 unused
+    quint64 fills = 0;
     QHash<QString, RefusedPicture> refused; // by key
 };
 
@@ -43,6 +52,12 @@ BitmapCache& bitmapCache()
 {
     static BitmapCache cache;
     return cache;
+}
+
+int& decodeCount()
+{
+    static int count = 0;
+    return count;
 }
 
 // The library object type of a picture object.
@@ -72,115 +87,274 @@ QSize claimedSize(const QByteArray& bytes, bool jpeg)
     return QImageReader(&buffer).size();
 }
 
+// A picture of `full` pixels at `eighths` / 8 of its size, each side rounded up as the JPEG
+// decoder rounds.
+QSize scaledSize(const QSize& full, int eighths)
+{
+    return QSize((full.width() * qint64(eighths) + 7) / 8, (full.height() * qint64(eighths) + 7) / 8);
+}
+
 // Bytes of the picture decoded at 32 bits a pixel.
 qint64 decodedBytes(const QSize& size)
 {
     return qint64(size.width()) * qint64(size.height()) * 4;
 }
 
-// Empties the slots filled before `slot`, the oldest first, until the cache holds no more than
-// kBitmapCacheMaxBytes with `bytes` added.
-void makeRoom(BitmapCache& cache, int slot, qint64 bytes)
+// A picture file's bytes and the size its header claims; a failure when it cannot be read or
+// claims more than one picture may take.
+struct PictureFile {
+    QByteArray bytes;
+    QSize claimed;
+    bool jpeg = false;
+    PictureFailure failure = PictureFailure::None;
+};
+
+PictureFile readPictureFile(const QString& path)
 {
+    PictureFile picture;
+    QFile file(path);
+    if (!openRegularFile(file)) {
+        picture.failure = PictureFailure::NotRead;
+        return picture;
+    }
+    // No picture format stores a picture in a file much larger than its pixels.
+    if (file.size() > kPictureMaxBytes) {
+        picture.failure = PictureFailure::TooLarge;
+        return picture;
+    }
+    picture.bytes = file.readAll();
+    picture.jpeg = isJpegFile(path);
+    picture.claimed = claimedSize(picture.bytes, picture.jpeg);
+    if (picture.claimed.isValid() && decodedBytes(picture.claimed) > kPictureMaxBytes)
+        picture.failure = PictureFailure::TooLarge;
+    return picture;
+}
+
+QImage decodePicture(const PictureFile& picture, int eighths, PictureFailure& failure)
+{
+    QImage image;
+    if (picture.jpeg) {
+        if (std::optional<QImage> decoded = jpegDecode(picture.bytes, eighths))
+            image = *decoded;
+    } else {
+        image = QImage::fromData(picture.bytes);
+    }
+    failure = PictureFailure::NotRead;
+    // A picture whose header told no size is judged by what it decoded to.
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+        return QImage();
+    if (!picture.jpeg) {
+        if (decodedBytes(image.size()) > kPictureMaxBytes) {
+            failure = PictureFailure::TooLarge;
+            return QImage();
+        }
+        if (eighths < 8)
+            image = image.scaled(
+                scaledSize(image.size(), eighths), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    failure = PictureFailure::None;
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The keys of the pictures the open page shows.
+QSet<QString> openPageKeys()
+{
+    QSet<QString> keys;
+    const OpenPageState& page = doc().openPage;
+    for (int i = 0; i < page.bmpNasta; ++i) {
+        const bmpRecord& b = std::as_const(page.e_bmp)[i];
+        if (b.aktiv)
+            keys.insert(picture_key(b));
+    }
+    return keys;
+}
+
+// Frees the slots of pictures the open page does not show, the oldest first, until `bytes`
+// more fit under the budget beside the pictures held under other keys than `key`; false, with
+// nothing freed, when they cannot.
+bool makeRoom(BitmapCache& cache, const QString& key, qint64 bytes)
+{
+    const QSet<QString> shown = openPageKeys();
     qint64 held = 0;
-    for (int other = 1; other <= cache.count; ++other) {
-        if (other != slot)
-            held += cache.slots[size_t(other)].image.sizeInBytes();
-    }
-    for (int step = 1; step < kBitmapCacheSlots && held + bytes > kBitmapCacheMaxBytes; ++step) {
-        const int other = (slot - 1 + step) % kBitmapCacheSlots + 1;
-        if (other > cache.count)
+    qint64 kept = 0;
+    std::vector<size_t> free;
+    for (size_t slot = 1; slot < cache.slots.size(); ++slot) {
+        const BitmapCacheSlot& s = cache.slots[slot];
+        if (s.key.isEmpty() || s.key == key)
             continue;
-        held -= cache.slots[size_t(other)].image.sizeInBytes();
-        cache.slots[size_t(other)] = BitmapCacheSlot {};
+        held += s.image.sizeInBytes();
+        if (shown.contains(s.key))
+            kept += s.image.sizeInBytes();
+        else
+            free.push_back(slot);
     }
+    if (kept + bytes > kBitmapCacheMaxBytes)
+        return false;
+    std::sort(free.begin(), free.end(),
+        [&cache](size_t a, size_t b) { return cache.slots[a].filled < cache.slots[b].filled; });
+    for (size_t i = 0; i < free.size() && held + bytes > kBitmapCacheMaxBytes; ++i) {
+        held -= cache.slots[free[i]].image.sizeInBytes();
+        cache.slots[free[i]] = BitmapCacheSlot {};
+    }
+    return true;
+}
+
+// The slot a picture under `key` goes to: the one holding it already, else the first free one,
+// else a new one.
+int slotFor(BitmapCache& cache, const QString& key)
+{
+    for (size_t slot = 1; slot < cache.slots.size(); ++slot)
+        if (cache.slots[slot].key == key)
+            return int(slot);
+    for (size_t slot = 1; slot < cache.slots.size(); ++slot)
+        if (cache.slots[slot].key.isEmpty())
+            return int(slot);
+    cache.slots.emplace_back();
+    return int(cache.slots.size() - 1);
+}
+
+// The share of a picture of `full` pixels a frame of `frame` device pixels needs; all of it
+// for no frame.
+int eighthsFor(const QSize& full, const QSize& frame)
+{
+    return frame.isValid() && full.isValid() ? picture_eighths(full, frame.width(), frame.height()) : 8;
+}
+
+// A picture refused for want of room stays refused without reading its file while the room
+// it needs for `frame` is still taken by the open page's pictures.
+bool stillNoRoom(const BitmapCache& cache, const QString& key, const QSize& frame)
+{
+    const auto it = cache.refused.constFind(key);
+    if (it == cache.refused.constEnd() || it->reason != PictureFailure::OverBudget)
+        return false;
+    const QSet<QString> shown = openPageKeys();
+    qint64 kept = 0;
+    for (const BitmapCacheSlot& s : cache.slots)
+        if (!s.key.isEmpty() && s.key != key && shown.contains(s.key))
+            kept += s.image.sizeInBytes();
+    return kept + decodedBytes(scaledSize(it->full, eighthsFor(it->full, frame))) > kBitmapCacheMaxBytes;
 }
 
 } // namespace
 
-QImage decode_picture_file(const QString& path, PictureFailure* failure)
+QString picture_key(const bmpRecord& b)
 {
-    const auto fail = [&](PictureFailure reason) {
-        if (failure)
-            *failure = reason;
-        return QImage();
-    };
-    QFile file(path);
-    if (!openRegularFile(file))
-        return fail(PictureFailure::NotRead);
-    // No picture format stores a picture in a file much larger than its pixels.
-    if (file.size() > kPictureMaxBytes)
-        return fail(PictureFailure::TooLarge);
-    const QByteArray bytes = file.readAll();
-    const QSize claimed = claimedSize(bytes, isJpegFile(path));
-    if (claimed.isValid() && decodedBytes(claimed) > kPictureMaxBytes)
-        return fail(PictureFailure::TooLarge);
-    QImage image;
-    if (isJpegFile(path)) {
-        if (std::optional<QImage> decoded = jpegDecode(bytes))
-            image = *decoded;
-    } else {
-        image = QImage::fromData(bytes);
-    }
-    // A picture whose header told no size is judged by what it decoded to.
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
-        return fail(PictureFailure::NotRead);
-    if (decodedBytes(image.size()) > kPictureMaxBytes)
-        return fail(PictureFailure::TooLarge);
-    if (failure)
-        *failure = PictureFailure::None;
-    return image.convertToFormat(QImage::Format_RGB32);
+    return b.typ == 12 ? QStringLiteral("$") + QString::number(b.filID) : b.filnamn;
 }
 
-int find_bitmap_in_cache(const QString& key)
+int picture_eighths(const QSize& full, int fw, int fh)
 {
-    BitmapCache& cache = bitmapCache();
+    const std::optional<PictureFit> fit = fit_picture(full.width(), full.height(), fw, fh);
+    if (!fit)
+        return 1;
+    for (int eighths = 1; eighths < 8; ++eighths) {
+        const QSize scaled = scaledSize(full, eighths);
+        if (scaled.width() >= fit->width && scaled.height() >= fit->height)
+            return eighths;
+    }
+    return 8;
+}
+
+QImage decode_picture_file(const QString& path, PictureFailure* failure, int eighths)
+{
+    PictureFailure reason = PictureFailure::None;
+    const PictureFile picture = readPictureFile(path);
+    QImage image;
+    if (picture.failure != PictureFailure::None)
+        reason = picture.failure;
+    else
+        image = decodePicture(picture, eighths, reason);
+    if (failure)
+        *failure = reason;
+    return image;
+}
+
+int find_bitmap_in_cache(const QString& key, int eighths)
+{
+    const BitmapCache& cache = bitmapCache();
     if (!openSymbibPath.isEmpty() && openSymbibObjectType == kLibraryPictureType)
         return 1;
-    // A slot emptied to make room for another picture holds nothing under any key.
-    for (int slot = 1; slot <= cache.count; ++slot)
-        if (cache.slots[size_t(slot)].key == key && !cache.slots[size_t(slot)].image.isNull())
-            return slot;
+    for (size_t slot = 1; slot < cache.slots.size(); ++slot) {
+        const BitmapCacheSlot& s = cache.slots[slot];
+        if (s.key == key && !s.image.isNull() && s.eighths >= eighths)
+            return int(slot);
+    }
     return 0;
 }
 
-int load_file_to_bitmap_cache(const QString& path, const QString& key)
+int load_file_to_bitmap_cache(const QString& path, const QString& key, const QSize& frame)
 {
     BitmapCache& cache = bitmapCache();
-    if (path.isEmpty() || !QFileInfo::exists(path) || cache.refused.contains(key))
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return 0;
+    const auto refused = cache.refused.constFind(key);
+    if (refused != cache.refused.constEnd() && refused->reason == PictureFailure::TooLarge)
+        return 0;
+    if (stillNoRoom(cache, key, frame))
         return 0;
     // Decoded before a slot is given up, so a file that cannot be read leaves the cache intact.
+    const PictureFile picture = readPictureFile(path);
+    if (picture.failure == PictureFailure::TooLarge)
+        cache.refused.insert(key, RefusedPicture { path, PictureFailure::TooLarge, QSize() });
+    if (picture.failure != PictureFailure::None)
+        return 0;
+    // A picture whose header tells its size is decoded at the share its frame needs, once its
+    // room is found; one whose header does not is judged by what it decoded to.
+    QSize full = picture.claimed;
+    if (full.isValid() && !makeRoom(cache, key, decodedBytes(scaledSize(full, eighthsFor(full, frame))))) {
+        cache.refused.insert(key, RefusedPicture { path, PictureFailure::OverBudget, full });
+        return 0;
+    }
     PictureFailure failure = PictureFailure::None;
-    QImage image = decode_picture_file(path, &failure);
+    QImage image = decodePicture(picture, eighthsFor(full, frame), failure);
+    ++decodeCount();
     if (failure == PictureFailure::TooLarge)
-        cache.refused.insert(key, RefusedPicture { path, false });
+        cache.refused.insert(key, RefusedPicture { path, PictureFailure::TooLarge, QSize() });
     if (image.isNull())
         return 0;
-    const int slot = cache.last >= kBitmapCacheSlots ? 1 : cache.last + 1;
-    cache.slots[size_t(slot)] = BitmapCacheSlot {};
-    makeRoom(cache, slot, image.sizeInBytes());
-    cache.slots[size_t(slot)] = BitmapCacheSlot { key, std::move(image) };
-    cache.last = slot;
-    cache.count = std::max(cache.count, slot);
+    if (!full.isValid()) {
+        full = image.size();
+        image = image.scaled(
+            scaledSize(full, eighthsFor(full, frame)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (!makeRoom(cache, key, image.sizeInBytes())) {
+            cache.refused.insert(key, RefusedPicture { path, PictureFailure::OverBudget, full });
+            return 0;
+        }
+    }
+    cache.refused.remove(key);
+    const int slot = slotFor(cache, key);
+    cache.slots[size_t(slot)]
+        = BitmapCacheSlot { key, std::move(image), full, eighthsFor(full, frame), ++cache.fills };
     return slot;
 }
 
 QString bitmap_cache_take_refusal(const QString& key)
 {
     const auto it = bitmapCache().refused.find(key);
-    if (it == bitmapCache().refused.end() || it->reported)
+    if (it == bitmapCache().refused.end() || it->reason != PictureFailure::TooLarge || it->reported)
         return QString();
     it->reported = true;
     return it->path;
 }
 
-int load_bitmap_to_cache(int fileId)
+QString bitmap_cache_take_budget_refusal()
 {
-    return load_file_to_bitmap_cache(
-        libraryPictureFile(fileId), QStringLiteral("$") + QString::number(fileId));
+    for (RefusedPicture& r : bitmapCache().refused) {
+        if (r.reason == PictureFailure::OverBudget && !r.reported) {
+            r.reported = true;
+            return r.path;
+        }
+    }
+    return QString();
 }
 
-int load_project_bitmap_to_cache(int i)
+int load_bitmap_to_cache(int fileId, const QSize& frame)
+{
+    return load_file_to_bitmap_cache(
+        libraryPictureFile(fileId), QStringLiteral("$") + QString::number(fileId), frame);
+}
+
+int load_project_bitmap_to_cache(int i, const QSize& frame)
 {
     const QString name = std::as_const(doc().openPage.e_bmp)[i].filnamn;
     // The file name comes from the project's data: only a plain name inside the picture folder
@@ -188,31 +362,52 @@ int load_project_bitmap_to_cache(int i)
     const QString folder = doc().projectSetting.nuBibliotek;
     if (!is_plain_file_name(name) || doc().projectFolder.isEmpty() || folder.isEmpty())
         return 0;
-    return load_file_to_bitmap_cache(folder + QStringLiteral("Bitmap/") + name, name);
+    return load_file_to_bitmap_cache(folder + QStringLiteral("Bitmap/") + name, name, frame);
 }
 
 void clear_bitmap_cache()
 {
-    BitmapCache& cache = bitmapCache();
-    cache = BitmapCache {};
+    bitmapCache() = BitmapCache {};
 }
 
 const QImage& bitmap_cache_image(int slot)
 {
     static const QImage none;
     const BitmapCache& cache = bitmapCache();
-    if (slot < 1 || slot > cache.count)
+    if (slot < 1 || size_t(slot) >= cache.slots.size())
         return none;
     return cache.slots[size_t(slot)].image;
+}
+
+QSize bitmap_cache_full_size(int slot)
+{
+    const BitmapCache& cache = bitmapCache();
+    if (slot < 1 || size_t(slot) >= cache.slots.size() || cache.slots[size_t(slot)].image.isNull())
+        return QSize();
+    return cache.slots[size_t(slot)].full;
+}
+
+int bitmap_cache_decodes()
+{
+    return decodeCount();
 }
 
 int bitmap_cache_slot_for_object(int i)
 {
     const bmpRecord& b = std::as_const(doc().openPage.e_bmp)[i];
-    if (b.typ == 12) {
-        const int slot = find_bitmap_in_cache(QStringLiteral("$") + QString::number(b.filID));
-        return slot != 0 ? slot : load_bitmap_to_cache(b.filID);
+    const QString key = picture_key(b);
+    const QSize frame(world_to_device_length(b.xSize), world_to_device_length(b.ySize));
+    // A picture held at any share tells its own size, from which the share the frame needs
+    // follows.
+    int eighths = 1;
+    for (const BitmapCacheSlot& s : bitmapCache().slots) {
+        if (s.key == key && !s.image.isNull())
+            eighths = eighthsFor(s.full, frame);
     }
-    const int slot = find_bitmap_in_cache(b.filnamn);
-    return slot != 0 ? slot : load_project_bitmap_to_cache(i);
+    if (const int slot = find_bitmap_in_cache(key, eighths))
+        return slot;
+    const int slot
+        = b.typ == 12 ? load_bitmap_to_cache(b.filID, frame) : load_project_bitmap_to_cache(i, frame);
+    // Until room is found for more, a smaller share held shows.
+    return slot != 0 ? slot : find_bitmap_in_cache(key);
 }

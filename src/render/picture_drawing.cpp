@@ -66,20 +66,18 @@ QRect picture_rect(int ax, int ay, int w, int h, int rotation, bool turnAtAnchor
     }
 }
 
-QString pdf_picture_key(const bmpRecord& b)
-{
-    return b.typ == 12 ? QStringLiteral("$") + QString::number(b.filID) : b.filnamn;
-}
-
 void ritaBitmap_G32(DeviceOutput& out, int i, bool turnAtAnchor)
 {
     if (!doc().openPage.e_bmp.inRange(i))
         return;
     bmpRecord& b = doc().openPage.e_bmp[i];
-    const QImage& picture = bitmap_cache_image(bitmap_cache_slot_for_object(i));
+    const int slot = bitmap_cache_slot_for_object(i);
+    const QImage& picture = bitmap_cache_image(slot);
+    // The fit is the picture's own, whatever share of it the cache holds.
+    const QSize full = bitmap_cache_full_size(slot);
     const std::optional<PictureFit> fit = fit_picture(
-        picture.width(), picture.height(), world_to_device_length(b.xSize), world_to_device_length(b.ySize));
-    if (!fit)
+        full.width(), full.height(), world_to_device_length(b.xSize), world_to_device_length(b.ySize));
+    if (!fit || picture.isNull())
         return;
     const RenderState& s = renderState();
     // The fitted frame in world units, for the grips and the hit test; only the screen's scale
@@ -87,9 +85,9 @@ void ritaBitmap_G32(DeviceOutput& out, int i, bool turnAtAnchor)
     if (s.outputMode == outputMode_screen) {
         if (fit->widthRatio) {
             b.xVerkligSize = b.xSize;
-            b.yVerkligSize = round_half_even(picture.height() * fit->f * s.zoomFactor);
+            b.yVerkligSize = round_half_even(full.height() * fit->f * s.zoomFactor);
         } else {
-            b.xVerkligSize = round_half_even(picture.width() * fit->f * s.zoomFactor);
+            b.xVerkligSize = round_half_even(full.width() * fit->f * s.zoomFactor);
             b.yVerkligSize = b.ySize;
         }
     }
@@ -104,17 +102,20 @@ void ritaBitmap(DeviceOutput& out, int i)
     if (s.outputMode != outputMode_printer && s.outputMode != outputMode_printerFit)
         return;
     const bmpRecord& b = std::as_const(doc().openPage.e_bmp)[i];
-    QImage copy = bitmap_cache_image(bitmap_cache_slot_for_object(i));
+    const int slot = bitmap_cache_slot_for_object(i);
+    QImage copy = bitmap_cache_image(slot);
+    QSize full = bitmap_cache_full_size(slot);
     int fw = world_to_device_length(b.xSize);
     int fh = world_to_device_length(b.ySize);
     const bool sheetTurned = s.printRotation == -90;
     if (sheetTurned && !copy.isNull()) {
         // A quarter turn clockwise: pixel (x, y) goes to (bh - 1 - y, x).
         copy = copy.transformed(QTransform().rotate(90));
+        full.transpose();
         std::swap(fw, fh);
     }
-    const std::optional<PictureFit> fit = fit_picture(copy.width(), copy.height(), fw, fh);
-    if (!fit)
+    const std::optional<PictureFit> fit = fit_picture(full.width(), full.height(), fw, fh);
+    if (!fit || copy.isNull())
         return;
     const QPoint a = world_to_device_point(b.x1, b.y1);
     const int w = fit->width;
@@ -164,7 +165,7 @@ void draw_picture(DeviceOutput& out, int i)
         // the output pass; a picture it could not read is left out.
         const bmpRecord& b = std::as_const(doc().openPage.e_bmp)[i];
         PdfOutput& pdf = static_cast<PdfOutput&>(out);
-        const QString key = pdf_picture_key(b);
+        const QString key = picture_key(b);
         if (pdf.hasImage(key))
             pdf.drawImage(key, b.x1, b.y1, b.xSize, b.ySize, b.rot);
         break;

@@ -40,9 +40,6 @@ QRect picture_rect(int ax, int ay, int w, int h, int rotation, bool turnAtAnchor
 void ritaBitmap_G32(DeviceOutput& out, int i, bool turnAtAnchor);
 // The printer outputs: the same, on a sheet that may be turned a quarter.
 void ritaBitmap(DeviceOutput& out, int i);
-// The key a PDF document keeps a picture object's image under: a library picture (kind 12) by
-// "$" + its picture object's bibID, a project picture by its file name.
-QString pdf_picture_key(const bmpRecord& b);
 
 // Picture object e_bmp[i] of the open page on the output renderState().outputMode names:
 // the screen (turned at the anchor), the preview, the printers; inactive entries, missing or

@@ -13,11 +13,13 @@
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/undo_list.h"
+#include "platform/jpeg_codec.h"
 #include "render/drawing_surface.h"
 #include "render/output_modes.h"
 #include "render/page_frame.h"
 #include "render/page_open.h"
 #include "render/page_open_steps.h"
+#include "render/page_redraw.h"
 #include "render/page_store.h"
 #include "render/page_view.h"
 #include "render/picture_cache.h"
@@ -189,6 +191,25 @@ TEST_F(PageOpenTest, PictureWithoutItsFileShowsALockedFrameWithTwoLabels)
     EXPECT_EQ(open.e_txt[open.textStart + 1].Text[0], QStringLiteral("no-such-picture.png"));
 }
 
+// Writes `bytes` as the picture `name` of the project folder and places it on `page` at
+// (x, y) in a square frame of `side`.
+void placeStoredPicture(int page, const QString& name, const QByteArray& bytes, int x, int y, int side)
+{
+    QFile file(doc().projectFolder + QStringLiteral("Bitmap/") + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    pageText picture;
+    picture.aktiv = true;
+    picture.page_Ref = page;
+    picture.typ = 11;
+    picture.x1 = x;
+    picture.y1 = y;
+    picture.textH = side;
+    picture.textRot = side;
+    picture.text[0] = name;
+    add_pageText(picture);
+}
+
 // Five pictures of a few hundred bytes whose headers claim 10,000 x 10,000 pixels: the page
 // opens with a frame in place of each, one message names the first and the bound, and the next
 // open of the page reads none of them again and says nothing more.
@@ -200,22 +221,9 @@ TEST_F(PageOpenTest, PicturesThatClaimTooManyPixelsShowFramesAndOneMessage)
     doc().projectSetting.nuBibliotek = doc().projectFolder;
     clear_bitmap_cache();
     const int page = addPage(1);
-    for (int i = 1; i <= 5; ++i) {
-        const QString name = QStringLiteral("lying%1.jpg").arg(i);
-        QFile file(doc().projectFolder + QStringLiteral("Bitmap/") + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(jpegClaiming(QSize(10000, 10000), true));
-        pageText picture;
-        picture.aktiv = true;
-        picture.page_Ref = page;
-        picture.typ = 11;
-        picture.x1 = 100000 * i;
-        picture.y1 = 100000;
-        picture.textH = 50000;
-        picture.textRot = 50000;
-        picture.text[0] = name;
-        add_pageText(picture);
-    }
+    for (int i = 1; i <= 5; ++i)
+        placeStoredPicture(page, QStringLiteral("lying%1.jpg").arg(i),
+            jpegClaiming(QSize(10000, 10000), true), 100000 * i, 100000, 50000);
     for (int open = 1; open <= 2; ++open) {
         SCOPED_TRACE(open);
         std::vector<qint32> shown;
@@ -234,6 +242,90 @@ TEST_F(PageOpenTest, PicturesThatClaimTooManyPixelsShowFramesAndOneMessage)
             EXPECT_EQ(errorMsg().text2, QString::number(kPictureMaxBytes >> 20));
         } else {
             EXPECT_TRUE(shown.empty());
+        }
+    }
+    clear_bitmap_cache();
+    doc().projectFolder.clear();
+}
+
+// Seven photographs of 800 x 600 pixels in frames of 50 screen pixels: the page's open decodes
+// each once, at the eighth of its size that still gives every pixel the screen shows, and
+// neither a redraw of the page nor its next open decodes any again.
+TEST_F(PageOpenTest, APagesPicturesAreDecodedOnceAtTheSizeTheScreenShows)
+{
+    QTemporaryDir project;
+    ASSERT_TRUE(QDir(project.path()).mkpath(QStringLiteral("Bitmap")));
+    doc().projectFolder = project.path() + QLatin1Char('/');
+    doc().projectSetting.nuBibliotek = doc().projectFolder;
+    clear_bitmap_cache();
+    QImage photo(800, 600, QImage::Format_RGB32);
+    photo.fill(0xff204080);
+    const QByteArray bytes = jpegEncode(photo).value_or(QByteArray());
+    ASSERT_FALSE(bytes.isEmpty());
+    const int page = addPage(1);
+    const int side = 50 * device_to_world_length(1); // 50 screen pixels
+    for (int i = 1; i <= 7; ++i)
+        placeStoredPicture(page, QStringLiteral("photo%1.jpg").arg(i), bytes, 600000 * (i - 1), 100000, side);
+    ScopedMessageWindows windows;
+    const int before = bitmap_cache_decodes();
+
+    oppnaSida(1, 0, 1, 0, 0, page, 1);
+
+    EXPECT_EQ(bitmap_cache_decodes() - before, 7);
+    for (int i = 1; i <= 7; ++i) {
+        SCOPED_TRACE(i);
+        const int slot = find_bitmap_in_cache(QStringLiteral("photo%1.jpg").arg(i));
+        EXPECT_EQ(bitmap_cache_image(slot).size(), QSize(100, 75));
+        EXPECT_EQ(bitmap_cache_full_size(slot), QSize(800, 600));
+    }
+    for (int redraw = 1; redraw <= 3; ++redraw)
+        ritaOm(outputMode_screen, false);
+    oppnaSida(1, 0, 1, 0, 0, page, 1);
+    EXPECT_EQ(bitmap_cache_decodes() - before, 7);
+    EXPECT_TRUE(windows.errors.isEmpty());
+    clear_bitmap_cache();
+    doc().projectFolder.clear();
+}
+
+// Three pictures of 4,800 x 4,800 pixels (88 MiB each decoded) in frames that show every pixel:
+// the first two fit under the budget of the project's pictures, the third does not. It shows
+// coarser and one message names it and the budget; the next open of the page decodes nothing
+// and says nothing more.
+TEST_F(PageOpenTest, APictureBeyondTheBudgetOfTheProjectsPicturesIsNamedOnce)
+{
+    QTemporaryDir project;
+    ASSERT_TRUE(QDir(project.path()).mkpath(QStringLiteral("Bitmap")));
+    doc().projectFolder = project.path() + QLatin1Char('/');
+    doc().projectSetting.nuBibliotek = doc().projectFolder;
+    clear_bitmap_cache();
+    const QSize large(4800, 4800);
+    ASSERT_GT(3 * qint64(large.width()) * large.height() * 4, kBitmapCacheMaxBytes);
+    const QByteArray bytes = blackPng(large);
+    const int page = addPage(1);
+    // Frames as large as the pictures at the scale the page opens at.
+    oppnaSida(1, 0, 1, 0, 0, page, 1);
+    const int side = 4900 * device_to_world_length(1);
+    for (int i = 1; i <= 3; ++i)
+        placeStoredPicture(page, QStringLiteral("plan%1.png").arg(i), bytes, 100000 * i, 100000, side);
+    const int before = bitmap_cache_decodes();
+    for (int open = 1; open <= 2; ++open) {
+        SCOPED_TRACE(open);
+        ScopedMessageWindows windows;
+        errorMsg().text1.clear();
+
+        oppnaSida(1, 0, 1, 0, 0, page, 1);
+
+        // Each is read at its smallest share by the open, the first two at all of it by the
+        // drawing; the third keeps its smallest share.
+        EXPECT_EQ(bitmap_cache_decodes() - before, 5);
+        EXPECT_EQ(
+            bitmap_cache_image(find_bitmap_in_cache(QStringLiteral("plan3.png"))).size(), QSize(600, 600));
+        if (open == 1) {
+            EXPECT_EQ(windows.errors, QList<int> { kPictureBudgetError });
+            EXPECT_EQ(errorMsg().text1, doc().projectFolder + QStringLiteral("Bitmap/plan3.png"));
+            EXPECT_EQ(errorMsg().text2, QString::number(kBitmapCacheMaxBytes >> 20));
+        } else {
+            EXPECT_TRUE(windows.errors.isEmpty());
         }
     }
     clear_bitmap_cache();

@@ -4,7 +4,6 @@
 #include "platform/jpeg_codec.h"
 #include "render/picture_cache.h"
 #include "render/picture_folder.h"
-#include "support/deflated_zeros.h"
 
 #include <QBuffer>
 #include <QtEndian>
@@ -46,58 +45,53 @@ QByteArray pngClaiming(const QSize& size)
     return bytes;
 }
 
-// A black PNG of `size` pixels, 24 bits a pixel, made without encoding its pixels: its one
-// data chunk is the zlib stream of the rows' zeros (each row a filter byte and its pixels).
-QByteArray blackPng(const QSize& size)
-{
-    const auto chunk = [](const char* type, const QByteArray& data) {
-        QByteArray bytes(4, '\0');
-        qToBigEndian<quint32>(quint32(data.size()), bytes.data());
-        bytes += QByteArray(type, 4) + data;
-        const uLong sum = crc32(0, reinterpret_cast<const Bytef*>(bytes.constData() + 4), uInt(4 + data.size()));
-        QByteArray sumBytes(4, '\0');
-        qToBigEndian<quint32>(quint32(sum), sumBytes.data());
-        return bytes + sumBytes;
-    };
-    QByteArray header(13, '\0');
-    qToBigEndian<quint32>(quint32(size.width()), header.data());
-    qToBigEndian<quint32>(quint32(size.height()), header.data() + 4);
-    header[8] = 8; // bits a sample
-    header[9] = 2; // red, green, blue
-    const qint64 rows = qint64(size.height()) * (1 + 3 * qint64(size.width()));
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header)
-        + chunk("IDAT", deflateWithZeros({}, rows)) + chunk("IEND", {});
-}
-
-TEST_F(PictureCacheTest, TheSixthPictureReplacesTheFirstAndTheSeventhTheSecond)
+TEST_F(PictureCacheTest, EveryPictureOfThePageKeepsItsOwnSlot)
 {
     for (int n = 1; n <= 7; ++n) {
         const QString name = QStringLiteral("p%1.png").arg(n);
         writePicture(name, n);
-        EXPECT_EQ(loadProjectPicture(name), (n - 1) % kBitmapCacheSlots + 1);
+        EXPECT_EQ(loadProjectPicture(name), n);
     }
-    struct Case {
-        const char* name;
-        int slot;
-        int width;
-    };
-    const Case cases[] = {
-        { "p1.png", 0, 0 },
-        { "p2.png", 0, 0 },
-        { "p3.png", 3, 3 },
-        { "p5.png", 5, 5 },
-        { "p6.png", 1, 6 },
-        { "p7.png", 2, 7 },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const int slot = find_bitmap_in_cache(QString::fromLatin1(c.name));
-        EXPECT_EQ(slot, c.slot);
-        EXPECT_EQ(bitmap_cache_image(slot).width(), c.width);
+    for (int n = 1; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        const int slot = find_bitmap_in_cache(QStringLiteral("p%1.png").arg(n));
+        EXPECT_EQ(slot, n);
+        EXPECT_EQ(bitmap_cache_image(slot).width(), n);
     }
     clear_bitmap_cache();
     EXPECT_EQ(find_bitmap_in_cache(QStringLiteral("p6.png")), 0);
     EXPECT_TRUE(bitmap_cache_image(1).isNull());
+}
+
+// A picture is decoded at the eighth of its size that still gives every pixel its frame shows:
+// a JPEG straight at that size, other formats scaled after.
+TEST_F(PictureCacheTest, APictureIsDecodedAtTheShareItsFrameShows)
+{
+    QImage source(800, 600, QImage::Format_RGB32);
+    source.fill(0xff808080);
+    writeFile(QStringLiteral("photo.jpg"), jpegEncode(source).value_or(QByteArray()));
+    ASSERT_TRUE(source.save(picturePath(QStringLiteral("plan.png"))));
+    struct Case {
+        QSize frame;
+        QSize held;
+    };
+    const Case cases[] = {
+        { QSize(50, 50), QSize(100, 75) }, // 50 x 38 shown: an eighth
+        { QSize(300, 300), QSize(300, 225) }, // 300 x 225 shown: three eighths
+        { QSize(2000, 100), QSize(200, 150) }, // 133 x 100 shown: two eighths
+        { QSize(1000, 1000), QSize(800, 600) }, // more than the picture: all of it
+        { QSize(), QSize(800, 600) }, // no frame: all of it
+    };
+    for (const char* name : { "photo.jpg", "plan.png" }) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << name << " " << c.frame.width() << "x" << c.frame.height());
+            clear_bitmap_cache();
+            const int slot = load_file_to_bitmap_cache(
+                picturePath(QString::fromLatin1(name)), QStringLiteral("k"), c.frame);
+            EXPECT_EQ(bitmap_cache_image(slot).size(), c.held);
+            EXPECT_EQ(bitmap_cache_full_size(slot), QSize(800, 600));
+        }
+    }
 }
 
 TEST_F(PictureCacheTest, AProjectPictureComesFromThePictureFolderOfTheProjectsFolder)
@@ -208,10 +202,10 @@ TEST_F(PictureCacheTest, APictureIsJudgedByTheSizeItsHeaderClaimsAndItsDataMustB
     EXPECT_NE(loadProjectPicture(QStringLiteral("lying.jpg")), 0);
 }
 
-// The cache's pictures together take no more than its bound: three large pictures, each under
-// the bound of one picture, do not all fit, and the oldest gives way to the newest; the ones
-// still held are shown from the cache.
-TEST_F(PictureCacheTest, ThePicturesHeldTogetherStayUnderTheCachesBound)
+// The cache's pictures together take no more than its budget: of three large pictures on the
+// open page, each under the bound of one picture, the third finds no room and is named once;
+// once the open page shows only the second and the third, the first gives way to the third.
+TEST_F(PictureCacheTest, ThePicturesHeldTogetherStayUnderTheCachesBudget)
 {
     const QSize large(4800, 4800); // 88 MiB decoded
     ASSERT_LT(qint64(large.width()) * large.height() * 4, kPictureMaxBytes);
@@ -219,25 +213,36 @@ TEST_F(PictureCacheTest, ThePicturesHeldTogetherStayUnderTheCachesBound)
     const QStringList names = { QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("c.png") };
     const QByteArray bytes = blackPng(large);
     ASSERT_LT(bytes.size(), 1 << 20);
-    QList<int> filled;
-    for (const QString& name : names) {
+    for (const QString& name : names)
         writeFile(name, bytes);
-        filled << loadProjectPicture(name);
-        EXPECT_NE(filled.last(), 0) << qPrintable(name);
-        EXPECT_EQ(bitmap_cache_image(filled.last()).size(), large) << qPrintable(name);
-    }
-    qint64 held = 0;
-    for (int slot = 1; slot <= kBitmapCacheSlots; ++slot)
-        held += bitmap_cache_image(slot).sizeInBytes();
-    EXPECT_LE(held, kBitmapCacheMaxBytes);
+    const auto held = [] {
+        qint64 bytes = 0;
+        for (int slot = 1; slot <= 10; ++slot)
+            bytes += bitmap_cache_image(slot).sizeInBytes();
+        return bytes;
+    };
+    const int a = loadProjectPicture(names[0]);
+    const int b = loadProjectPicture(names[1]);
+    EXPECT_EQ(bitmap_cache_image(a).size(), large);
+    EXPECT_EQ(bitmap_cache_image(b).size(), large);
+    EXPECT_EQ(loadProjectPicture(names[2]), 0);
+    EXPECT_EQ(bitmap_cache_take_budget_refusal(), picturePath(names[2]));
+    EXPECT_EQ(bitmap_cache_take_budget_refusal(), QString()); // named once
+    EXPECT_LE(held(), kBitmapCacheMaxBytes);
+
+    // Another page opens that shows the second and the third.
+    clear_open_page_arrays();
+    placePicture(names[1]);
+    const int c = loadProjectPicture(names[2]);
+    EXPECT_NE(c, 0);
+    EXPECT_EQ(bitmap_cache_image(c).size(), large);
     EXPECT_EQ(find_bitmap_in_cache(names[0]), 0);
-    EXPECT_EQ(find_bitmap_in_cache(names[1]), filled[1]);
-    EXPECT_EQ(find_bitmap_in_cache(names[2]), filled[2]);
+    EXPECT_EQ(find_bitmap_in_cache(names[1]), b);
+    EXPECT_LE(held(), kBitmapCacheMaxBytes);
     // A small picture fits beside them.
     writePicture(QStringLiteral("small.png"), 10);
-    const int small = loadProjectPicture(QStringLiteral("small.png"));
-    EXPECT_NE(small, 0);
-    EXPECT_EQ(find_bitmap_in_cache(names[2]), filled[2]);
+    EXPECT_NE(loadProjectPicture(QStringLiteral("small.png")), 0);
+    EXPECT_EQ(find_bitmap_in_cache(names[2]), c);
 }
 
 } // namespace

@@ -8,12 +8,14 @@
 #include "platform/jpeg_codec.h"
 #include "render/output_modes.h"
 #include "render/picture_cache.h"
+#include "support/deflated_zeros.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 // A JPEG of 16 x 16 grey pixels whose frame header (SOF0: marker, length, precision, then
 // height and width, 16 bits each, big-endian) claims `size`, cut right after its scan header
@@ -34,6 +36,32 @@ inline QByteArray jpegClaiming(const QSize& size, bool cut)
     return bytes;
 }
 
+// A black PNG of `size` pixels, 24 bits a pixel, made without encoding its pixels: its one
+// data chunk is the zlib stream of the rows' zeros (each row a filter byte and its pixels).
+inline QByteArray blackPng(const QSize& size)
+{
+    const auto chunk = [](const char* type, const QByteArray& data) {
+        QByteArray bytes(4, '\0');
+        qToBigEndian<quint32>(quint32(data.size()), bytes.data());
+        bytes += QByteArray(type, 4) + data;
+        const uLong sum
+            = crc32(0, reinterpret_cast<const Bytef*>(bytes.constData() + 4), uInt(4 + data.size()));
+        QByteArray sumBytes(4, '\0');
+        qToBigEndian<quint32>(quint32(sum), sumBytes.data());
+        return bytes + sumBytes;
+    };
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(quint32(size.width()), header.data());
+    qToBigEndian<quint32>(quint32(size.height()), header.data() + 4);
+    header[8] = 8; // bits a sample
+    header[9] = 2; // red, green, blue
+    const qint64 rows = qint64(size.height()) * (1 + 3 * qint64(size.width()));
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header)
+        + chunk("IDAT", deflateWithZeros({}, rows)) + chunk("IEND", {});
+}
+
+// However many pictures a page shows, none pushes another out while there is room for all:
+// a redraw of the page finds every one of them decoded.
 class PictureFolderTest : public ::testing::Test
 {
 protected:

@@ -23,7 +23,7 @@
 #include "render/page_redraw.h"
 #include "render/page_view_services.h"
 #include "render/pdf_output.h"
-#include "render/picture_drawing.h"
+#include "render/picture_cache.h"
 #include "render/printer_output.h"
 #include "render/project_tree.h"
 #include "ui/print/printer_caps.h"
@@ -302,7 +302,7 @@ void PrintRun::openPage(const PageReference& page)
 void PrintRun::registerPictures(const std::vector<bmpRecord>& pictures)
 {
     for (const bmpRecord& b : pictures) {
-        const QString key = pdf_picture_key(b);
+        const QString key = picture_key(b);
         if (m_pdf->hasImage(key))
             continue;
         // Project pictures are read from the project's picture folder, and only by a plain
