@@ -114,11 +114,10 @@ bool checkNoLinkedBackupFolder(const QString& folder, const QString& path)
 // Every save of the library, its backups and their pruning reach their files from the folder
 // opened here: a backup folder that becomes a link while the library is open leads no write or
 // removal outside. Only the library's own files and its backup folder are held so: the folder
-// may be any folder of the user's.
+// may be any folder of the user's. A folder that cannot be opened anchors nothing.
 void anchorLibraryWrites(const QString& folder)
 {
-    if (!anchorWritesBelow(folder, nullptr, { kBackupFolder }))
-        releaseWriteAnchor();
+    anchorWritesBelow(folder, nullptr, { kBackupFolder });
 }
 
 // Steps 6 to 9 and 11, after the file passed the version check and is locked; false stops the
