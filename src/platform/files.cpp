@@ -51,15 +51,27 @@ QByteArray folderOf(const QByteArray& path)
 // The folder below which every write reaches its file from one descriptor of the folder, opened
 // when it was anchored: its path as the program names it (cleaned, no trailing "/") and the
 // descriptor; -1 while nothing is anchored.
+// With sub-folders named, only the files directly in the folder and those below these
+// sub-folders are reached from the descriptor; every other path goes as it stands.
 struct WriteAnchor {
     QByteArray path;
     int fd = -1;
+    QList<QByteArray> subFolders;
 };
 WriteAnchor writeAnchor;
 
+// Whether `relative` (a path below the anchored folder) is one the anchor covers.
+bool coveredByAnchor(const QByteArray& relative)
+{
+    if (writeAnchor.subFolders.isEmpty() || !relative.contains('/'))
+        return true;
+    return std::any_of(writeAnchor.subFolders.begin(), writeAnchor.subFolders.end(),
+        [&relative](const QByteArray& sub) { return relative.startsWith(sub + '/'); });
+}
+
 // The path of `path` below the anchored folder, its parts separated by "/"; nothing when no
-// folder is anchored or `path` does not lie below it. "." and ".." are taken away by the
-// letters of the path, before anything is looked up.
+// folder is anchored or `path` does not lie below it (or below the sub-folders it covers).
+// "." and ".." are taken away by the letters of the path, before anything is looked up.
 std::optional<QByteArray> belowAnchor(const QByteArray& path)
 {
     if (writeAnchor.fd < 0)
@@ -67,7 +79,10 @@ std::optional<QByteArray> belowAnchor(const QByteArray& path)
     const QByteArray clean = QFile::encodeName(QDir::cleanPath(QFile::decodeName(path)));
     if (!clean.startsWith(writeAnchor.path + '/') || clean.size() == writeAnchor.path.size() + 1)
         return std::nullopt;
-    return clean.mid(writeAnchor.path.size() + 1);
+    QByteArray relative = clean.mid(writeAnchor.path.size() + 1);
+    if (!coveredByAnchor(relative))
+        return std::nullopt;
+    return relative;
 }
 
 // Opens the folder `relative` below the anchored folder (empty for the anchored folder itself)
@@ -584,14 +599,16 @@ bool createFolders(const QString& path, int* error)
     return true;
 }
 
-bool anchorWritesBelow(const QString& folder, int* error)
+bool anchorWritesBelow(const QString& folder, int* error, const QStringList& onlySubFolders)
 {
     releaseWriteAnchor();
     const QByteArray path = QFile::encodeName(QDir::cleanPath(folder));
     const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return failWith(error, errno);
-    writeAnchor = { path, fd };
+    writeAnchor = { path, fd, {} };
+    for (const QString& sub : onlySubFolders)
+        writeAnchor.subFolders << QFile::encodeName(sub);
     return true;
 }
 
@@ -653,16 +670,27 @@ bool isUnfinishedWriteStartingWith(const QString& fileName, const QString& targe
 
 bool openRegularFile(QFile& file, int* error, QIODevice::OpenMode extra)
 {
-    const QByteArray name = QFile::encodeName(file.fileName());
+    // A file below the anchored folder is read from the folder the anchor holds, never through
+    // a folder that became a link since: what a link leads to is no file of the project's.
+    FolderEntry entry;
+    QByteArray name = QFile::encodeName(file.fileName());
+    if (belowAnchor(name)) {
+        int code = 0;
+        if (!reachEntry(name, entry, code))
+            return failWith(error, code);
+        name = entry.name;
+    }
+    const int folder = entry.folder >= 0 ? entry.folder : AT_FDCWD;
     struct stat info {
     };
     // A device is judged by its name before it is opened: opening some devices has effects.
-    if (::stat(name.constData(), &info) != 0)
+    if (::fstatat(folder, name.constData(), &info, 0) != 0)
         return failWith(error, errno);
     if (!S_ISREG(info.st_mode))
         return failWith(error, S_ISDIR(info.st_mode) ? EISDIR : kNotARegularFileError);
     // Without waiting: the name may have become a FIFO since it was looked at.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int access = extra.testFlag(QIODevice::WriteOnly) ? O_RDWR : O_RDONLY;
+    const int fd = ::openat(folder, name.constData(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return failWith(error, errno);
     const int flags = ::fcntl(fd, F_GETFL);

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <sys/types.h>
 #include <vector>
@@ -139,11 +140,14 @@ bool createFolders(const QString& path, int* error = nullptr);
 // way is a symbolic link. It lies beyond the system's error numbers.
 inline constexpr int kLinkOnPathError = 0x10001;
 // Anchors the writes to `folder` (the open project's): from now until releaseWriteAnchor(), each
-// of the operations above on a path below it reaches the file from this one descriptor of the
-// folder, folder by folder, and refuses a symbolic link on the way with kLinkOnPathError. A
-// link that takes a folder's place after this call is refused at the write itself. False when
-// the folder cannot be opened; nothing is anchored then.
-bool anchorWritesBelow(const QString& folder, int* error = nullptr);
+// of the operations above on a path below it, and openRegularFile, reaches the file from this
+// one descriptor of the folder, folder by folder, and refuses a symbolic link on the way with
+// kLinkOnPathError. A link that takes a folder's place after this call is refused at the write
+// or read itself. Given `onlySubFolders` (names of sub-folders of `folder`), only the files
+// directly in `folder` and those below these sub-folders are anchored: the folder of a library
+// may be any folder of the user's, whose other sub-folders are no business of the program.
+// False when the folder cannot be opened; nothing is anchored then.
+bool anchorWritesBelow(const QString& folder, int* error = nullptr, const QStringList& onlySubFolders = {});
 void releaseWriteAnchor();
 // The first symbolic link on the way from the anchored folder to `path`, `path` itself
 // included; empty when there is none or `path` is not below the anchored folder.
@@ -168,7 +172,10 @@ inline constexpr int kNotARegularFileError = 0x10000;
 // opened at all) and gives kNotARegularFileError. False, with the error number in `error`,
 // when the file cannot be read. The file is opened by its descriptor, so that `file` has no
 // name once open: whatever is done by name (remove, rename) takes the path. A reader with a
-// buffer of its own opens it unbuffered (QIODevice::Unbuffered in `extra`).
+// buffer of its own opens it unbuffered (QIODevice::Unbuffered in `extra`); one that changes
+// the file in place opens it for writing too (QIODevice::WriteOnly in `extra`). A file below the
+// anchored folder is reached as the writes reach it: a folder on its way that became a link
+// gives kLinkOnPathError.
 bool openRegularFile(QFile& file, int* error = nullptr, QIODevice::OpenMode extra = {});
 
 // The first symbolic link at any depth below `folder` (the folder itself not counted) that

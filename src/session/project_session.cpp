@@ -242,13 +242,13 @@ void close_document()
     projektChanged(false);
     // 4-5: the locks of the project and of a library open for editing.
     remove_lock_file();
-    // The project's last write is done: its folder is let go.
-    releaseWriteAnchor();
     if (!openSymbibPath.isEmpty()) {
         const QFileInfo library(openSymbibPath);
         container_put_inUse(0, library.absolutePath() + QLatin1Char('/'), library.completeBaseName());
         symbib_release_edit_lock();
     }
+    // The last write of the project or library is done: its folder is let go.
+    releaseWriteAnchor();
     // 6: log, project tree and page view.
     sessionServices().resetCheckLog();
     sessionServices().clearProjectTree();

@@ -23,6 +23,7 @@
 #include "session/symbib_session.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
@@ -39,6 +40,9 @@ constexpr int kErrorUpgraded = 109;
 constexpr int kErrorUpgradeFailed = 110;
 constexpr int kErrorNewer = 111;
 constexpr int kErrorInUseElsewhere = 114;
+constexpr int kErrorLinkedBackupFolder = 1560;
+// The only sub-folder of a library's folder that library mode writes into: its backups.
+const QString kBackupFolder = QStringLiteral("Backup");
 const QString kEditVersionText = QStringLiteral("2.3.2");
 
 // The lock of the library open for editing; empty while none is held.
@@ -92,6 +96,28 @@ bool takeEditLock(const QString& path)
         return false;
     editLock = std::move(lock);
     return true;
+}
+
+// The backups of a library that came from someone else (an archive, a shared folder) must
+// never land outside its folder: a link in the place of the backup folder, or at any depth
+// below it, refuses the open with the link named, before anything is written.
+bool checkNoLinkedBackupFolder(const QString& folder, const QString& path)
+{
+    const QString backups = folder + kBackupFolder;
+    const QString link = isSymbolicLink(backups) ? backups : findLinkedFolderBelow(backups);
+    if (link.isEmpty())
+        return true;
+    showError(kErrorLinkedBackupFolder, QDir::toNativeSeparators(path), QDir::toNativeSeparators(link));
+    return false;
+}
+
+// Every save of the library, its backups and their pruning reach their files from the folder
+// opened here: a backup folder that becomes a link while the library is open leads no write or
+// removal outside. Only the library's own files and its backup folder are held so: the folder
+// may be any folder of the user's. A folder that cannot be opened anchors nothing.
+void anchorLibraryWrites(const QString& folder)
+{
+    anchorWritesBelow(folder, nullptr, { kBackupFolder });
 }
 
 // Steps 6 to 9 and 11, after the file passed the version check and is locked; false stops the
@@ -170,6 +196,8 @@ SymbibOpenResult symbib_open_library_file(const QString& folder, const QString& 
         showError(kErrorCannotOpen, path);
         return SymbibOpenResult::Stopped;
     }
+    if (!checkNoLinkedBackupFolder(folder, path))
+        return SymbibOpenResult::Stopped;
     // Step 2: a file whose mark cannot be written is no library this program can edit; say so
     // instead of ending without a word.
     if (!container_put_inUse(symbib_inUse_mark, folder, name)) {
@@ -182,6 +210,7 @@ SymbibOpenResult symbib_open_library_file(const QString& folder, const QString& 
     doc().projectSetting.dec_digits = 4;
     symbib_reset_slot(1);
     openSymbibPath = path;
+    anchorLibraryWrites(folder);
 
     bool opened = libraryVersionUsable(path);
     if (opened)
@@ -197,6 +226,7 @@ SymbibOpenResult symbib_open_library_file(const QString& folder, const QString& 
         // The file gets back the mark it had before this open wrote its own: a library that
         // was free stays free, one that another program marked keeps that mark.
         container_put_inUse(previousMark, folder, name);
+        releaseWriteAnchor();
         symbib_release_edit_lock();
         symbib_reset_slot(1);
         doc().projectSetting.symbolDatabas_A1[1].clear();
@@ -280,8 +310,10 @@ bool saveLibraryTo(const QString& folder, const QString& name, bool isNew)
     bool cancelled = false;
     if (!symbib_check_default_refs(cancelled))
         return false;
+    FileFailure failure;
+    options.failure = &failure;
     const SymbibSaveResult result = symbib_save_container(options);
-    if (result == SymbibSaveResult::Failed)
+    if (result == SymbibSaveResult::Failed && !show_refused_link(failure.path, failure.code))
         errorMsg().visa(symbib_save_error);
     return result == SymbibSaveResult::Saved;
 }
@@ -313,6 +345,7 @@ bool symbib_save_as_path(const QString& chosen)
         container_put_inUse(0, old.absolutePath() + QLatin1Char('/'), old.completeBaseName());
     symbib_release_edit_lock();
     takeEditLock(newPath);
+    anchorLibraryWrites(folder);
     openSymbibPath = newPath;
     doc().projectSetting.symbolDatabas_A1[1] = newPath;
     return true;

@@ -91,6 +91,29 @@ TEST_F(ListPageFileTest, WritesTheHeaderRowsAndEndMarkAndReadsThemBack)
     EXPECT_EQ(listaTable().rowCount(), 0);
 }
 
+// The rows a list page shows, on the screen and in a PDF, come from the open project's own
+// folder: once "Data" became a link to a folder elsewhere that holds a list file of that name,
+// nothing of that file is read and the page has no rows.
+TEST_F(ListPageFileTest, NoRowsAreReadThroughADataFolderThatBecameALink)
+{
+    fillConnections(3);
+    ASSERT_TRUE(write_lista_file(5, 10, -1));
+    const QString data = m_dir.filePath(QStringLiteral("Data"));
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::copy(data + QStringLiteral("/P5.qlp21"), outside.filePath(QStringLiteral("P5.qlp21"))));
+    ASSERT_TRUE(anchorWritesBelow(m_dir.path()));
+    struct Release {
+        ~Release() { releaseWriteAnchor(); }
+    } release;
+    ASSERT_TRUE(QFile::rename(data, data + QStringLiteral(".real")));
+    ASSERT_TRUE(QFile::link(outside.path(), data));
+    listaTables() = ListaTables {};
+
+    qint32 magic = 0;
+    EXPECT_EQ(read_lista_file(5, 10, magic), 0);
+    EXPECT_EQ(listaTable().rowCount(), 0);
+}
+
 // A long list's file is encoded, written and read with a step for every row (and one for every
 // piece written), which a progress window takes; the bytes are those of a write without steps.
 TEST_F(ListPageFileTest, StepsForEveryRowWrittenOrReadAndWritesTheSameBytes)

@@ -340,8 +340,9 @@ TEST(Files, LinkedFoldersBelowAFolderAreFound)
 }
 
 // A folder below the anchored folder that becomes a link after the anchoring, at any depth,
-// refuses every operation that would reach through it: nothing outside changes, the error says
-// why, and the link is named. A folder that is no link still takes every operation.
+// refuses every operation that would reach through it, a read too: nothing outside changes or
+// is read, the error says why, and the link is named. A folder that is no link still takes
+// every operation.
 TEST(Files, AnchoredWritesRefuseAFolderThatBecameALink)
 {
     using Operation = std::function<bool(const QString& folder, int* error)>;
@@ -362,6 +363,11 @@ TEST(Files, AnchoredWritesRefuseAFolderThatBecameALink)
         { "second name", [](const QString& f, int* e) { return linkFile(f + "/a.txt", f + "/l.txt", e); } },
         { "remove", [](const QString& f, int* e) { return removeFile(f + "/a.txt", e); } },
         { "folders", [](const QString& f, int* e) { return createFolders(f + "/x/y", e); } },
+        { "read",
+            [](const QString& f, int* e) {
+                QFile file(f + "/a.txt");
+                return openRegularFile(file, e) && file.readAll() == "old";
+            } },
     };
     QTemporaryDir project;
     QTemporaryDir outside;
@@ -397,6 +403,36 @@ TEST(Files, AnchoredWritesRefuseAFolderThatBecameALink)
     releaseWriteAnchor();
     EXPECT_TRUE(writeFileAtomically(reached + "/a.txt", "free"));
     EXPECT_EQ(readAll(outside.filePath("a.txt")), QByteArray("free"));
+}
+
+// An anchor of named sub-folders (a library's folder and its backups) holds the files directly
+// in the folder and those below the named sub-folders; any other sub-folder is reached as it
+// stands, through a link too: it is the user's, not the program's.
+TEST(Files, AnAnchorOfNamedSubFoldersHoldsOnlyThoseAndTheFolderItself)
+{
+    QTemporaryDir library;
+    QTemporaryDir outside;
+    ASSERT_TRUE(writeFileAtomically(library.filePath("Lib.qld"), "library"));
+    ASSERT_TRUE(QFile::link(outside.path(), library.filePath("Backup")));
+    ASSERT_TRUE(QFile::link(outside.path(), library.filePath("Other")));
+    ASSERT_TRUE(anchorWritesBelow(library.path(), nullptr, { QStringLiteral("Backup") }));
+    int error = 0;
+    EXPECT_FALSE(writeFileAtomically(library.filePath("Backup/Lib~1.qld"), "backup", &error));
+    EXPECT_EQ(error, kLinkOnPathError);
+    EXPECT_FALSE(createFolders(library.filePath("Backup"), &error));
+    EXPECT_EQ(error, kLinkOnPathError);
+    EXPECT_TRUE(writeFileAtomically(library.filePath("Other/notes.txt"), "the user's"));
+    // The folder itself is held: moved away, its files are still reached there.
+    ASSERT_TRUE(QFile::rename(library.path(), library.path() + ".moved"));
+    EXPECT_TRUE(writeFileAtomically(library.filePath("Lib.qld"), "saved"));
+    QFile file(library.filePath("Lib.qld"));
+    EXPECT_TRUE(openRegularFile(file));
+    EXPECT_EQ(file.readAll(), QByteArray("saved"));
+    releaseWriteAnchor();
+    ASSERT_TRUE(QFile::rename(library.path() + ".moved", library.path()));
+    EXPECT_EQ(readAll(library.filePath("Lib.qld")), QByteArray("saved"));
+    EXPECT_EQ(folderTree(outside.path()),
+        (std::map<QString, QByteArray> { { QStringLiteral("/notes.txt"), QByteArray("the user's") } }));
 }
 
 // A replacement reaches its folder once, when it opens: a link that takes the folder's place

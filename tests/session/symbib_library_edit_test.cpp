@@ -2,15 +2,19 @@
 // failures that stop the open, save-as and the question to save a changed library.
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library_fixture.h"
+#include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "session/project_session.h"
 #include "session/symbib_library_edit.h"
 #include "session/symbib_session.h"
+#include "support/file_bytes.h"
 #include "support/recorded_messages.h"
 #include "support/recording_session_services.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -289,6 +293,105 @@ TEST_F(SymbibLibraryEdit, AskingToSaveAChangedLibrary)
         if (!c.saveAsPath.isEmpty())
             QFile::remove(written);
     }
+}
+
+// A library from someone else (a shared folder, an archive) may hold a link where its backups go:
+// in the place of the backup folder or at any depth below it. The open for editing is refused
+// with the link named, before anything is written: the library keeps its in-use mark free and
+// the folder the link leads to keeps every byte.
+TEST_F(SymbibLibraryEdit, ALibraryWithALinkedBackupFolderIsNotOpened)
+{
+    for (const char* sub : { "Backup", "Backup/Old" }) {
+        SCOPED_TRACE(sub);
+        const QString path = writeLibrary(QStringLiteral("Linked"));
+        const QString link = folder + QLatin1String(sub);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(link).path()));
+        QTemporaryDir outside;
+        for (const char* decoy : { "Linked~0.qld", "Linked~1.qld", "Linked.qld" })
+            writeAll(outside.filePath(QLatin1String(decoy)), decoy);
+        ASSERT_TRUE(QFile::link(outside.path(), link));
+        const std::map<QString, QByteArray> before = folderTree(outside.path());
+        messages.errors.clear();
+
+        EXPECT_EQ(symbib_open_library_file(folder, QStringLiteral("Linked")), SymbibOpenResult::Stopped);
+
+        EXPECT_EQ(messages.errors, QList<int> { 1560 });
+        EXPECT_EQ(errorMsg().text1, path);
+        EXPECT_EQ(errorMsg().text2, link);
+        EXPECT_TRUE(openSymbibPath.isEmpty());
+        EXPECT_EQ(inUseMark(path), 0);
+        EXPECT_EQ(folderTree(outside.path()), before);
+        // The link itself goes, never what it leads to.
+        ASSERT_TRUE(QFile::remove(link));
+        QDir(folder + QStringLiteral("Backup")).removeRecursively();
+        QFile::remove(path);
+    }
+}
+
+// The backup folder of a library open for editing becomes a link to a folder elsewhere (a
+// synced folder does it). With one backup kept, each save would replace a backup and prune the
+// one before: each of three saves is refused with the link named, and the folder the link leads
+// to keeps every byte, the library file too. With the folder back, the library saves again.
+TEST_F(SymbibLibraryEdit, ASaveIntoABackupFolderThatBecameALinkIsRefused)
+{
+    const qint32 keptBefore = programSettings().computerSetting.save_DB_backup_files;
+    programSettings().computerSetting.save_DB_backup_files = 1;
+    const QString path = writeLibrary(QStringLiteral("Shared"));
+    ASSERT_EQ(symbib_open_library_file(folder, QStringLiteral("Shared")), SymbibOpenResult::Opened);
+    // The first save makes the backup folder.
+    ASSERT_TRUE(symbib_save_open_library());
+    const QString backups = folder + QStringLiteral("Backup");
+    QTemporaryDir outside;
+    for (const char* decoy : { "Shared~0.qld", "Shared~1.qld", "Shared~2.qld", "Shared~3.qld", "Shared.qld" })
+        writeAll(outside.filePath(QLatin1String(decoy)), decoy);
+    ASSERT_TRUE(QFile::rename(backups, backups + QStringLiteral(".real")));
+    ASSERT_TRUE(QFile::link(outside.path(), backups));
+    const std::map<QString, QByteArray> before = folderTree(outside.path());
+    const QByteArray library = readAll(path);
+
+    for (int save = 1; save <= 3; ++save) {
+        SCOPED_TRACE(save);
+        messages.errors.clear();
+        EXPECT_FALSE(symbib_save_open_library());
+        EXPECT_EQ(messages.errors, QList<int> { 776 });
+        EXPECT_EQ(errorMsg().text2, backups);
+    }
+
+    EXPECT_EQ(folderTree(outside.path()), before);
+    EXPECT_EQ(readAll(path), library);
+    EXPECT_EQ(QDir(folder).entryList({ QStringLiteral("Temp-*") }, QDir::Files), QStringList());
+    ASSERT_TRUE(QFile::remove(backups));
+    ASSERT_TRUE(QFile::rename(backups + QStringLiteral(".real"), backups));
+    EXPECT_TRUE(symbib_save_open_library());
+    EXPECT_EQ(QDir(backups).entryList(QDir::Files), QStringList { QStringLiteral("Shared~2.qld") });
+    programSettings().computerSetting.save_DB_backup_files = keptBefore;
+}
+
+// The library's own folder is moved away and a link put in its name while the library is open:
+// its saves, backups and the in-use mark given back at the close go into the folder the library
+// was opened from, never into the one the link leads to, which holds a library of that name.
+TEST_F(SymbibLibraryEdit, ALibraryWhoseFolderBecameALinkIsWrittenOnlyWhereItWasOpened)
+{
+    folder = dir.path() + QStringLiteral("/Own/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = writeLibrary(QStringLiteral("Moved"));
+    ASSERT_EQ(symbib_open_library_file(folder, QStringLiteral("Moved")), SymbibOpenResult::Opened);
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::copy(path, outside.filePath(QStringLiteral("Moved.qld"))));
+    ASSERT_TRUE(QDir(outside.path()).mkpath(QStringLiteral("Backup")));
+    const QString moved = dir.path() + QStringLiteral("/Moved away");
+    ASSERT_TRUE(QFile::rename(dir.path() + QStringLiteral("/Own"), moved));
+    ASSERT_TRUE(QFile::link(outside.path(), dir.path() + QStringLiteral("/Own")));
+    const std::map<QString, QByteArray> before = folderTree(outside.path());
+
+    EXPECT_TRUE(symbib_save_open_library());
+    close_document();
+
+    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.first();
+    EXPECT_EQ(folderTree(outside.path()), before);
+    EXPECT_EQ(saveCounter(moved + QStringLiteral("/Moved.qld")), 2);
+    EXPECT_EQ(inUseMark(moved + QStringLiteral("/Moved.qld")), 0);
+    EXPECT_TRUE(QFile::exists(moved + QStringLiteral("/Backup/Moved~1.qld")));
 }
 
 } // namespace

@@ -8,13 +8,11 @@
 #include "model/time_stamps.h"
 #include "platform/files.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 #include <limits>
-#include <unistd.h>
 #include <vector>
 #include <zlib.h>
 
@@ -351,40 +349,27 @@ QString backupPath(const QString& folder, const QString& name, qint64 counter)
         + QStringLiteral(".qld");
 }
 
-// Writes `bytes` to a new file with a name no other file has in `folder`, flushed to disk.
-std::optional<QString> writeTemporaryFile(const QString& folder, const QTime& time, const QByteArray& bytes)
+// Writes `bytes` to a new file with a name no other file has in `folder`, flushed to disk;
+// nothing with the reason in `error`.
+std::optional<QString> writeTemporaryFile(const QString& folder, const QTime& time, const QByteArray& bytes, int& error)
 {
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const QString path = folder + symbib_temp_file_name(time, attempt);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (file.exists())
-                continue;
-            return std::nullopt;
-        }
-        const bool written = file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
-        file.close();
-        if (written && file.error() == QFileDevice::NoError)
+        if (writeNewFileAtomically(path, bytes, &error))
             return path;
-        QFile::remove(path);
-        return std::nullopt;
+        if (error != EEXIST)
+            return std::nullopt;
     }
     return std::nullopt;
 }
 
-// Keeps the file at `path` as `backup`: a hard link where the file system allows, else a copy.
-bool keepAsBackup(const QString& path, const QString& backup)
+// Keeps the file at `path` as `backup`: a second name where the file system allows, else a
+// copy; false with the reason in `error`.
+bool keepAsBackup(const QString& path, const QString& backup, int& error)
 {
-    if (QFile::exists(backup) && !QFile::remove(backup))
+    if (!removeFile(backup, &error) && error != ENOENT)
         return false;
-    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(backup).constData()) == 0)
-        return true;
-    return copyFileAtomically(path, backup);
-}
-
-bool replaceFile(const QString& source, const QString& target)
-{
-    return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
+    return linkFile(path, backup, &error) || copyFileAtomically(path, backup, &error);
 }
 
 bool loadContainerBytes(int n, const QByteArray& bytes, SymbibOpenFailure& failure)
@@ -567,8 +552,9 @@ bool container_put_inUse(qint32 value, const QString& folder, const QString& nam
 {
     QFile file(folder + name + QStringLiteral(".qld"));
     // Only an existing library takes the mark: a library never saved has no file to create.
-    // A FIFO or a device is no library: a read of it could wait for good.
-    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+    // A FIFO or a device is no library: a read of it could wait for good. The file of the
+    // library open for editing is reached from its folder held since the open.
+    if (!openRegularFile(file, nullptr, QIODevice::WriteOnly))
         return false;
     ByteReader in(file.read(2 * kRecordSize));
     indexObjekt_record record0, record1;
@@ -699,29 +685,41 @@ SymbibSaveResult symbib_save_container(const symbibSaveOptions& o)
     }
     image.writeBytes(*compressed);
 
+    // Every file goes through the protected writes: below the anchored folder of the library
+    // open for editing, a folder that became a link stops the save before anything outside
+    // is written or removed.
+    FileFailure failure { target, 0 };
     bool saved = false;
     if (o.slot2Mode) {
-        saved = writeFileAtomically(target, image.data());
+        saved = writeFileAtomically(target, image.data(), &failure.code);
     } else {
-        const std::optional<QString> temp = writeTemporaryFile(o.folder, o.now.time(), image.data());
-        if (!temp)
-            return SymbibSaveResult::Failed;
-        if (o.isNew) {
-            saved = renameNoReplace(*temp, target);
+        const std::optional<QString> temp = writeTemporaryFile(o.folder, o.now.time(), image.data(), failure.code);
+        if (!temp) {
+            failure.path = o.folder;
+        } else if (o.isNew) {
+            saved = renameNoReplace(*temp, target, &failure.code);
         } else {
             // The file being replaced becomes the backup numbered with its save counter; the
             // new file then replaces it in one rename, so the target is never missing.
-            const QString backupFolder = o.folder + QStringLiteral("Backup/");
-            saved = QDir().mkpath(backupFolder)
-                && (!QFile::exists(target) || keepAsBackup(target, backupPath(o.folder, o.name, stored)))
-                && replaceFile(*temp, target);
+            const QString backup = backupPath(o.folder, o.name, stored);
+            failure.path = backup;
+            saved = createFolders(o.folder + QStringLiteral("Backup"), &failure.code)
+                && (!QFile::exists(target) || keepAsBackup(target, backup, failure.code));
+            if (saved) {
+                failure.path = target;
+                saved = renameFile(*temp, target, &failure.code);
+            }
         }
-        QFile::remove(*temp);
+        if (temp)
+            removeFile(*temp);
     }
-    if (!saved)
+    if (!saved) {
+        if (o.failure)
+            *o.failure = failure;
         return SymbibSaveResult::Failed;
-    if (dropOut && QFile::exists(*dropOut))
-        QFile::remove(*dropOut);
+    }
+    if (dropOut)
+        removeFile(*dropOut);
 
     symbibIndexEntry& entry0 = slot.index[0];
     entry0.revision = record0.revision;

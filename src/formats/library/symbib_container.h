@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+struct FileFailure;
+
 // Error number of a failed library save.
 inline constexpr int symbib_save_error = 859;
 
@@ -85,6 +87,8 @@ struct symbibSaveOptions {
     std::function<bool(int slot)> referencesOk;
     // Polled between the steps; true cancels the save.
     std::function<bool()> cancelRequested;
+    // Given, a failed write puts the file it failed on and the system's reason here.
+    FileFailure* failure = nullptr;
 };
 
 enum class SymbibSaveResult { Saved, Cancelled, Failed };
