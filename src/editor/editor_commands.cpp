@@ -162,7 +162,8 @@ void cancel_tool()
             clear_selection();
         redraw_screen();
     } else {
-        restoreDraggedEntries(tool);
+        // The grabbed entry is shown again, selected, before the redraw of the restore draws the
+        // page: drawn before, it would be missing from the page until the next redraw.
         const bool gfxTool = tool == 1 || tool == 2 || tool == 3 || tool == 5 || tool == 7 || tool == 8
             || tool == 10 || tool == 16 || tool == 18 || tool == 201;
         if (g > 0 && gfxTool) {
@@ -176,6 +177,7 @@ void cancel_tool()
             p.e_bmp[g].aktiv = true;
             p.e_bmp[g].selekt = true;
         }
+        restoreDraggedEntries(tool);
     }
     s.toolMode = 0;
     s.dragStart = QPoint(-1, -1);

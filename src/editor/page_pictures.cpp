@@ -5,6 +5,7 @@
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
 #include "editor/library_pictures.h"
+#include "editor/object_dialog_view.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
 #include "editor/property_dialog_view.h"
@@ -155,6 +156,7 @@ void edit_bitmapObject(int row)
         redraw_screen();
         return;
     }
+    objectDialogView().showEditPointer(before.x1, before.y1);
     if (propertyDialogView().showEditBitmap(d) != 1
         || !storeEditedPicture(row, storedRect(before), d.bitmap_selected)) {
         discard_undoStep();

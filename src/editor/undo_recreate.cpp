@@ -17,6 +17,7 @@
 #include "model/designation_lookups.h"
 #include "model/error_service.h"
 #include "model/open_page_writers.h"
+#include "model/page_numbers.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_access.h"
@@ -1012,6 +1013,21 @@ int store_cablePart_from_run(const copiedKabelPart& c, const RunDesignation& how
     d.recreate_guid = how.paste ? QString() : c.textsGuid;
     d.recreate_row = how.paste ? 0 : how.row;
     d.recreate_textRow = how.paste ? 0 : c.part.editableStart;
+    if (!how.paste) {
+        // Undo and redo bring the part back onto its cable as the cable stands: the steps' own
+        // cable entries give the cable its values, and the copy of the cable that the part's
+        // entry carries can be older than a later change of the cable.
+        const qint32 row = find_cable_by_designation(
+            instRowOf(how.installation), locRowOf(how.location), d.kabelID);
+        const daraCable cable = row > 0 ? get_daraCable(row) : daraCable {};
+        if (cable.kabel_bibID > 0 && cable.kabel_bibID_ID > 0) {
+            d.vald_kabel_bibID = cable.kabel_bibID;
+            d.vald_kabel_bibID_ID = cable.kabel_bibID_ID;
+            d.cabLength = cable.length / 10.0;
+            d.kLista = cable.kabellista;
+            d.beskrivning_text = cable.kommentar;
+        }
+    }
     const int texts = int(c.texts.size());
     d.symbol_Header.info_editable = texts;
     if (texts > 0)

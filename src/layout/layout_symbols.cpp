@@ -2,7 +2,6 @@
 #include "layout/layout_symbols.h"
 
 #include "editor/object_serialisers.h"
-#include "editor/undo_steps.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
@@ -211,19 +210,14 @@ QString manualText(const macroTextRecord& r)
     return translation_get_current_text(r.manText, true);
 }
 
-// Deletes the layout symbol in `row` as one undo step, so that undo brings it back; without an
-// undo step the record stays.
-void deleteWithUndo(pageMacroLayoutTyp& m, int row)
+// Deletes the layout symbol in `row`, whose placed symbol is gone. No undo step is offered for
+// it: the symbol cannot come back on this page, so the next reload would delete the layout symbol
+// an undo brought back once more.
+void deleteOfDeletedSymbol(pageMacroLayoutTyp& m, int row)
 {
-    pageSetting_Memory& settings = doc().pageSetting;
-    settings.loggNr = begin_undoStep();
-    if (settings.loggNr < 1)
-        return;
-    copy_pageMacroLayout(doc().pageSetting.undoFile, row, 0, 0, undoTyp_deleted);
     reset_pageMacroLayoutTyp(m);
     put_pageMacroLayoutTyp(row, m);
     doc().pageModified = true;
-    commit_undoStep();
 }
 
 // The link checks of the page-open pass; the difference code, 0 when all agrees. May change the
@@ -241,7 +235,7 @@ qint32 checkLinks(
                 errorMsg().text1 = QStringLiteral("(") + QString::number(m.x1 / 10000.0)
                     + QStringLiteral(", ") + QString::number(m.y1 / 10000.0) + QStringLiteral(")");
                 errorMsg().visa(kLayoutOfDeletedSymbolError);
-                deleteWithUndo(m, row);
+                deleteOfDeletedSymbol(m, row);
             }
             return 0;
         }

@@ -9,6 +9,7 @@
 #include "render/transforms.h"
 
 #include <QPoint>
+#include <QScopeGuard>
 #include <vector>
 
 namespace
@@ -207,19 +208,59 @@ TEST_F(GripsTest, AnInactiveSelectedEntryLosesItsSelectionAndIsNotGrabbed)
     EXPECT_FALSE(page().e_gfx[i].selekt);
 }
 
+// Escape during a stretch shows the entry again, selected, in the redraw it makes: the screen
+// redraw collects the grip points of the entries it shows, and they are all back.
 TEST_F(GripsTest, EscapeAfterAStretchShowsTheEntryAgainSelected)
 {
-    objektRecord e = graphicEntry(2, 100000, 100000, 200000, 100000);
-    e.selekt = true;
-    add(graphicEntry(2, 0, 0));
-    const int i = add(e);
-    ASSERT_EQ(grab_selection_grip(200, 100), i);
-    cancel_tool();
-    EXPECT_TRUE(page().e_gfx[i].aktiv);
-    EXPECT_TRUE(page().e_gfx[i].selekt);
-    EXPECT_EQ(editorState().toolMode, 0);
-    EXPECT_EQ(editorState().dragStart, QPoint(-1, -1));
-    EXPECT_EQ(editorState().grabbedObject, 0);
+    installGripCollection();
+    const auto noCollection = qScopeGuard([] { install_screen_redraw_end({}); });
+    struct Case {
+        const char* name;
+        int pictures; // pictures before the one grabbed; -1: a graphic entry is grabbed
+        objektRecord e;
+        QPoint grip;
+    };
+    const Case cases[] = {
+        { "line far end", -1, graphicEntry(2, 100000, 100000, 200000, 100000), { 200, 100 } },
+        { "rectangle corner", -1, graphicEntry(1, 100000, 100000, 300000, 200000), { 300, 100 } },
+        { "picture corner", 1, {}, { 200, 150 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc().replaceWithFresh();
+        editorState() = {};
+        add(graphicEntry(2, 0, 0)); // the page frame
+        int i = 0;
+        if (c.pictures < 0) {
+            objektRecord e = c.e;
+            e.selekt = true;
+            i = add(e);
+        } else {
+            for (int k = 0; k < c.pictures; ++k)
+                addPicture(11, 500000, 500000, 100000, 50000);
+            i = addPicture(11, 100000, 100000, 100000, 50000);
+            page().e_bmp[i].selekt = true;
+        }
+        ritaOm(outputMode_screen, false);
+        const std::vector<int> gripX = editorState().gripX;
+        const std::vector<int> gripY = editorState().gripY;
+        ASSERT_EQ(grab_selection_grip(c.grip.x(), c.grip.y()), i);
+        ritaOm(outputMode_screen, false);
+        ASSERT_LT(editorState().gripX.size(), gripX.size()) << "the stretch takes the entry out";
+        cancel_tool();
+        if (c.pictures < 0) {
+            EXPECT_TRUE(page().e_gfx[i].aktiv);
+            EXPECT_TRUE(page().e_gfx[i].selekt);
+        } else {
+            EXPECT_TRUE(page().e_bmp[i].aktiv);
+            EXPECT_TRUE(page().e_bmp[i].selekt);
+        }
+        EXPECT_EQ(editorState().gripX, gripX);
+        EXPECT_EQ(editorState().gripY, gripY);
+        EXPECT_EQ(editorState().toolMode, 0);
+        EXPECT_EQ(editorState().dragStart, QPoint(-1, -1));
+        EXPECT_EQ(editorState().grabbedObject, 0);
+    }
 }
 
 TEST_F(GripsTest, EscapeAfterGrabbingPictureZeroShowsItAgainSelected)

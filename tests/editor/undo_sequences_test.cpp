@@ -1529,9 +1529,11 @@ TEST_F(UndoSequencesTest, EditsOnAnotherPageThatOnceDifferedAfterUndoOrRedo)
     // through a cross reference, whose undo left that name grouped with the name taken away and
     // cut the other name's links from the rows of the pasted name's page (1608); a symbol changed
     // in its dialog, whose store wrote its logic rows anew without the links another page's wire
-    // name or specification had written into them, which undo did not give back (1720, 1946).
+    // name or specification had written into them, which undo did not give back (1720, 1946);
+    // cable parts pasted onto cores of a cable whose length a dialog had changed since they were
+    // cut, whose undo brought back the parts they replaced with the cable's old length (404990).
     const std::pair<unsigned, int> circuitSequences[]
-        = { { 1236, 89 }, { 1503, 74 }, { 1608, 89 }, { 1720, 90 }, { 1946, 86 } };
+        = { { 1236, 89 }, { 1503, 74 }, { 1608, 89 }, { 1720, 90 }, { 1946, 86 }, { 404990, 24 } };
     for (const auto& [seed, length] : circuitSequences) {
         const std::string failure = runSequence(seed, length, kCircuitKinds);
         EXPECT_TRUE(failure.empty()) << failure;

@@ -8,6 +8,7 @@
 #include "layout/layout_symbols.h"
 #include "model/check_log.h"
 #include "model/store_rows.h"
+#include "model/undo_list.h"
 #include "render/output_modes.h"
 #include "render/point_rotation.h"
 
@@ -131,7 +132,9 @@ TEST_F(LayoutPageTest, AComponentOnlyOutlineTakesTheComponentsNewSizeWithoutAQue
     EXPECT_TRUE(messages.questions.isEmpty());
 }
 
-TEST_F(LayoutPageTest, ALayoutSymbolOfADeletedSymbolIsDeletedAsAnUndoStep)
+// Its symbol cannot come back on the layout page, so the deletion offers no undo step: undo would
+// bring the layout symbol back only for the next reload to delete it again.
+TEST_F(LayoutPageTest, ALayoutSymbolOfADeletedSymbolIsDeletedWithoutAnUndoStep)
 {
     const int symbol = placedSymbol(QStringLiteral("K1"), component);
     const int row = placedLayout(symbolA, symbol, component);
@@ -149,12 +152,21 @@ TEST_F(LayoutPageTest, ALayoutSymbolOfADeletedSymbolIsDeletedAsAnUndoStep)
     logg_clear();
 
     openLayoutPage();
+    copyRecord_Memory header;
+    ASSERT_TRUE(get_undoRecord(0, header));
+    const qint32 step = header.y1;
+    const int entries = undoRecordCount();
     draw_page_macroLayout(false);
     EXPECT_EQ(messages.errors, QList<int> { 220 });
     EXPECT_FALSE(get_pageMacroLayoutTyp(row).aktiv);
-    undo_lastStep();
-    EXPECT_TRUE(get_pageMacroLayoutTyp(row).aktiv);
-    EXPECT_EQ(get_pageMacroLayoutTyp(row).bibID, symbolA);
+    EXPECT_TRUE(doc().pageModified);
+    ASSERT_TRUE(get_undoRecord(0, header));
+    EXPECT_EQ(header.y1, step);
+    EXPECT_EQ(undoRecordCount(), entries);
+    // The next reload finds nothing more to delete.
+    messages.errors.clear();
+    draw_page_macroLayout(false);
+    EXPECT_TRUE(messages.errors.isEmpty());
 }
 
 TEST_F(LayoutPageTest, AnObjectThatIsNoLayoutSymbolIsLoggedInCheckModeAndShownOtherwise)
