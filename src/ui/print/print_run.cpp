@@ -165,7 +165,7 @@ int PrintRun::run()
     const WireNumberIndexHeld wireNumbers;
 
     printBatchMode = true;
-    batchError = false;
+    clearBatchError();
     for (m_pass = kCountingPass; m_pass <= kOutputPass && !m_stopped; ++m_pass) {
         if (m_pass == kPicturePass) {
             printBatchMode = false;
