@@ -63,8 +63,8 @@ struct PrintRunStep {
     enum Kind { Page, OutlineDown, OutlineUp };
     Kind kind = Page;
     PageReference page;
-    // OutlineDown: the entry's title. Page: a list sheet's entry title (its number); empty for a
-    // drawing page, whose title comes from the open page.
+    // OutlineDown: the entry's title. Page: its outline entry's title, a drawing page's node
+    // text or a list sheet's number.
     QString title;
 };
 
