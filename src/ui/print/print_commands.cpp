@@ -70,8 +70,7 @@ PrintRunOptions optionsFromForm(const TutskriftsForm& form)
     o.info.keywords = form.keywords->text().trimmed();
     o.info.creator = QStringLiteral("Quelt");
     o.info.created = QDateTime::currentDateTime();
-    o.pdfFileName = doc().projectSetting.nuBibliotek + QStringLiteral("pdfOutput/") + form.filename->text()
-        + QStringLiteral(".PDF");
+    o.pdfFileName = print_pdf_file(form.filename->text());
     o.dxfFolder = doc().projectSetting.nuBibliotek + QStringLiteral("dxfOutput/");
     // The tree option sorts the files of a run into folders; the current page alone stays flat.
     o.dxfFolderTree = o.outlines;

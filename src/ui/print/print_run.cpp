@@ -657,6 +657,11 @@ bool dxf_export_page(const QString& folder, const PageReference& page, bool fold
     return dxf_write_open_page(dxf_page_file_name(folder, page, folderTree), batch);
 }
 
+QString print_pdf_file(const QString& name)
+{
+    return doc().projectSetting.nuBibliotek + QStringLiteral("pdfOutput/") + name + QStringLiteral(".PDF");
+}
+
 QString print_page_file_title(const PageReference& page)
 {
     const QString name = get_page_designation(page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID, true);

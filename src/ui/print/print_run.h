@@ -45,6 +45,10 @@ struct PrintRunOptions {
 // or written. A PDF is written only when the run completes, replacing the file as a whole.
 int print_projekt_pages(const PrintRunOptions& options, const PageReference& current);
 
+// The PDF file a run writes under the name `name` given in the print form: in the project's
+// "pdfOutput" folder, with the extension ".PDF".
+QString print_pdf_file(const QString& name);
+
 // The file name part of a page: its designation with "-" for the designation signs, or "Ref-"
 // and its row when it has none.
 QString print_page_file_title(const PageReference& page);
