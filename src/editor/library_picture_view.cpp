@@ -9,7 +9,9 @@
 #include "formats/library/symbib_slot.h"
 #include "model/bib_id.h"
 #include "model/error_service.h"
+#include "model/language_texts.h"
 #include "model/open_page.h"
+#include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "render/open_page_model.h"
@@ -24,7 +26,14 @@
 namespace
 {
 
+// "The picture ##1 could not be opened: ##2.", with the reason texts below.
 constexpr int kErrorCannotView = 615;
+constexpr int kReasonNotSaved = 13700;
+constexpr int kReasonNoObject = 13701;
+constexpr int kReasonNotAPicture = 13702;
+constexpr int kReasonNotWrittenOut = 13703;
+constexpr int kReasonNoPageFormat = 13704;
+constexpr int kReasonNotDecoded = 13705;
 constexpr int kErrorRemoved = 616;
 constexpr qint32 kStatusRemoved = 2;
 // The name stands 4 mm beyond the picture's upper edge, in 2 mm text, centred.
@@ -40,23 +49,34 @@ struct ViewedPicture {
     QString file;
 };
 
+// Error 615 for the picture `name` and the reason text `reason`.
+int cannotView(const QString& name, int reason)
+{
+    errorMsg().text1 = name;
+    errorMsg().text2 = lang_get_text(reason, programSettings().languageIndex);
+    return kErrorCannotView;
+}
+
 // Steps 1 to 5: what the page shows; the error to show when it cannot be shown.
 int preparePicture(qint32 bibID, ViewedPicture& v)
 {
     cancel_tool();
+    // Until the object is read it is named by its number.
+    const QString number = QStringLiteral("#") + QString::number(bibID);
     if (!symbib_ask_save_changes(false))
-        return kErrorCannotView;
+        return cannotView(number, kReasonNotSaved);
     qint32 library = 0;
     if (!bibID_valid(bibID, library, v.id) || library != 1 || !symbibSlot(1).hasEntry(v.id) || v.id < 2)
-        return kErrorCannotView;
+        return cannotView(number, kReasonNoObject);
     v.header = symbib_get_symbolBib(1, v.id);
+    const QString name = v.header.symbolNamn.isEmpty() ? number : v.header.symbolNamn;
     if (v.header.typ != symbibTyp_picture)
-        return kErrorCannotView;
+        return cannotView(name, kReasonNotAPicture);
     if (v.header.status == kStatusRemoved)
         return kErrorRemoved;
     v.file = bitmap_extract_file(true, bibID, 0);
     if (v.file.isEmpty())
-        return kErrorCannotView;
+        return cannotView(name, kReasonNotWrittenOut);
     SymbolEditorState& editor = symbolEditor();
     editor = SymbolEditorState {};
     editor.openSymbibObjekt = v.id;
@@ -67,16 +87,16 @@ int preparePicture(qint32 bibID, ViewedPicture& v)
     symbolEditChanged = false;
     const qint32 format = v.header.info_groupAntal[3];
     if (format < 2 || !symbibSlot(1).hasEntry(format))
-        return kErrorCannotView;
+        return cannotView(name, kReasonNoPageFormat);
     const symbolBib_v200 page = symbib_get_symbolBib(1, format);
     if (page.typ != symbibTyp_pageFormat)
-        return kErrorCannotView;
+        return cannotView(name, kReasonNoPageFormat);
     v.pageWidth = page.edit_XSize;
     v.pageHeight = page.edit_ySize;
     // The picture becomes the cache's first slot, which every picture of the page is drawn from.
     clear_bitmap_cache();
     if (load_file_to_bitmap_cache(v.file, QStringLiteral("$") + QString::number(v.id)) != 1)
-        return kErrorCannotView;
+        return cannotView(name, kReasonNotDecoded);
     return 0;
 }
 

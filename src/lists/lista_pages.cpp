@@ -54,6 +54,7 @@ public:
         : m_batch(printBatchMode)
         , m_batchError(batchError)
         , m_batchErrorPage(batchErrorPage)
+        , m_batchErrorMessage(batchErrorMessage)
         , m_open(openPageReference())
         , m_view(renderState())
     {
@@ -64,6 +65,7 @@ public:
         printBatchMode = m_batch;
         batchError = m_batchError;
         batchErrorPage = m_batchErrorPage;
+        batchErrorMessage = m_batchErrorMessage;
         if (m_open.ref_nuSida > 0) {
             oppnaSida(0, 0, 1, m_open.ref_NuLista, m_open.ref_NuListaID, m_open.ref_nuSida, 0);
             renderState() = m_view;
@@ -77,6 +79,7 @@ private:
     bool m_batch;
     bool m_batchError;
     PageReference m_batchErrorPage;
+    QString m_batchErrorMessage;
     PageReference m_open;
     RenderState m_view;
 };

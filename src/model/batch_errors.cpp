@@ -6,6 +6,7 @@
 bool printBatchMode = false;
 bool batchError = false;
 PageReference batchErrorPage;
+QString batchErrorMessage;
 
 PageReference openPageReference()
 {
@@ -13,8 +14,18 @@ PageReference openPageReference()
     return PageReference { page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID };
 }
 
-void recordBatchError()
+void recordBatchError(const QString& message)
 {
+    if (batchError)
+        return;
     batchError = true;
     batchErrorPage = openPageReference();
+    batchErrorMessage = message;
+}
+
+void clearBatchError()
+{
+    batchError = false;
+    batchErrorPage = {};
+    batchErrorMessage.clear();
 }

@@ -2,6 +2,7 @@
 // run of the whole project (printBatchMode) they show nothing and record the open page.
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // The reference of a page: its row in the page table, and list number and sheet identifier
@@ -16,9 +17,13 @@ struct PageReference {
 extern bool printBatchMode;
 extern bool batchError; // a message was suppressed during the trial pass
 extern PageReference batchErrorPage; // the open page when it was
+extern QString batchErrorMessage; // the message held back: its title and text
 
 // The reference of the open page (that of no page while none is open).
 PageReference openPageReference();
 
-// Records a suppressed message: batchError and the open page.
-void recordBatchError();
+// Records a suppressed message `message` (its title and text) and the open page; only the first
+// message of a run is kept, the one that stopped it.
+void recordBatchError(const QString& message);
+// Clears the record before a run.
+void clearBatchError();

@@ -105,7 +105,11 @@ void TerrorMsg::setInsertsOfWindow(qint32 nr, qint32 pageRef)
 void TerrorMsg::visa(qint32 nr, qint32 pageRef)
 {
     if (printBatchMode) {
-        recordBatchError();
+        // Recorded as it would have shown, the caller's inserts left as they were.
+        const std::array<QString, 4> inserts = { text1, text2, text3, text4 };
+        setInsertsOfWindow(nr, pageRef);
+        recordBatchError(title(nr) + QStringLiteral(": ") + body(nr));
+        std::tie(text1, text2, text3, text4) = std::tie(inserts[0], inserts[1], inserts[2], inserts[3]);
         return;
     }
     shownNr = nr;

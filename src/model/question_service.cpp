@@ -53,7 +53,8 @@ void TeMessage::visashowmodal()
 void TeMessage::saveErrorPage()
 {
     svar = 0;
-    recordBatchError();
+    const QuestionWindowContent question = FormShow();
+    recordBatchError(question.title + QStringLiteral(": ") + question.text);
 }
 
 void TeMessage::setInsertsOfWindow()

@@ -116,6 +116,8 @@ std::vector<QuestionLayout> buildTable()
         &QuestionLayout::escape);
     // A count of one asked in the singular: the same window as the plural question.
     t[130] = t[67];
+    // Replacing a file: yes or no, Escape and the focus on no.
+    t[150] = { 4330, { kYes, kNo, kHidden }, 2, 2 };
     return t;
 }
 

@@ -16,6 +16,11 @@ public:
     // A web address, or a path (taken as a local file).
     static bool openLink(const QString& target);
 
+    // Whether the desktop names a program for `url`: a BROWSER variable, or a default program
+    // for the file's type (or the address's scheme) in the desktop's table (xdg-mime). Without
+    // that table the desktop's launcher decides, and this says yes.
+    static bool desktopHasProgramFor(const QUrl& url);
+
     static void setOpener(Opener opener);
     static void resetOpener();
 };

@@ -35,13 +35,20 @@ void DxfOutput::text(int x, int y, int height, int justification, int rotation, 
     const bool keepsSize = typ == 1 || typ == 2 || typ == 7 || typ == 12 || (typ >= 800 && typ <= 999);
     if (m_layoutPage && !keepsSize)
         h = round_half_even(height * m_layoutScale);
-    m_writer.mtext(x, y, h, justification, rotation, text);
+    drawnText(x, y, h, justification, rotation, text);
+}
+
+void DxfOutput::drawnText(
+    int x, int y, long double height, int justification, int rotation, const QString& text)
+{
+    m_writer.mtext(x, y, height, justification, rotation, text);
 }
 
 bool DxfOutput::save(const QString& path, FolderFlushBatch* batch) const
 {
     int error = 0;
-    if (batch ? batch->writeFile(path, m_writer.bytes(), &error) : writeFileAtomically(path, m_writer.bytes(), &error))
+    if (batch ? batch->writeFile(path, m_writer.bytes(), &error)
+              : writeFileAtomically(path, m_writer.bytes(), &error))
         return true;
     if (show_refused_link(path, error))
         return false;

@@ -28,6 +28,8 @@ public:
     using DeviceOutput::text;
     // The MTEXT of a text object of kind `typ` at world point (x, y).
     void text(int x, int y, int height, int justification, int rotation, int typ, const QString& text);
+    // The MTEXT of a text at its drawn height (a label already scaled with its layout).
+    void drawnText(int x, int y, long double height, int justification, int rotation, const QString& text);
 
     const DxfWriter& writer() const { return m_writer; }
     // Writes the file (given a batch, through it); when it cannot be written, shows error 700

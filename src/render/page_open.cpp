@@ -48,6 +48,17 @@ namespace
 constexpr int kDrawingHeaderUnreadableError = 543;
 constexpr int kNoDrawingHeaderError = 1160;
 constexpr int kDrawingHeadersTabText = 2132;
+// What a print run's counting pass records where the open would ask the user (texts naming
+// the cause in the print run's stop message).
+constexpr int kCauseLayoutToUpdate = 13707;
+constexpr int kCauseEngravingListToGenerate = 13708;
+constexpr int kCauseObjectOutsidePage = 13709;
+
+// Records in a print run's counting pass the question the open would have asked, by its cause.
+void recordPageQuestion(int cause)
+{
+    recordBatchError(lang_get_text(cause, programSettings().languageIndex));
+}
 
 bool isDrawingType(int type)
 {
@@ -451,7 +462,7 @@ PageBuildFollowUp buildPage(const PageOpenArguments& a, bool& opened)
     // 23. Layout objects that differ from the library.
     if (!failed && layoutChanged && type == 2 && !a.checkMode) {
         if (printBatchMode)
-            eMessage().saveErrorPage();
+            recordPageQuestion(kCauseLayoutToUpdate);
         else
             followUp.layoutUpdated = compareLayoutWithLibrary();
     }
@@ -461,7 +472,7 @@ PageBuildFollowUp buildPage(const PageOpenArguments& a, bool& opened)
         if (a.checkMode) {
             check_gravyr_lista_page(true);
         } else if (printBatchMode) {
-            eMessage().saveErrorPage();
+            recordPageQuestion(kCauseEngravingListToGenerate);
         } else if (check_gravyr_lista_page(false)) {
             delete_page_node(a.pageRow);
             followUp.listRegenerated = generate_lista(15, a.pageRow) != 0;
@@ -529,7 +540,7 @@ void openPage(PageOpenArguments a)
     // 8. An object the analysis found outside the page is picked up for moving back.
     if (opened && !a.checkMode && state.objectOutsidePage > 0) {
         if (printBatchMode) {
-            eMessage().saveErrorPage();
+            recordPageQuestion(kCauseObjectOutsidePage);
         } else {
             errorMsg().visa(640);
             const int index = state.objectOutsidePage;

@@ -307,6 +307,23 @@ int textObjekt_height(int i)
 namespace
 {
 
+// World units per pixel at which the outputs without pixels (PDF, DXF) measure a line:
+// 0.05 mm, finer than any printer draws, so that their lines are cut where the page's are.
+constexpr int kWorldPerMeasuredPixel = 500;
+
+} // namespace
+
+int output_line_width(int height, const QString& line)
+{
+    const int mode = renderState().outputMode;
+    if (mode == outputMode_pdf || mode == outputMode_pdfLayout || mode == outputMode_dxf)
+        return textout_get_textWidth_at(kWorldPerMeasuredPixel, height, line);
+    return textout_get_textWidth(height, line);
+}
+
+namespace
+{
+
 // The room a line of text t has in `cell` (world units), from its insertion point to the edge of
 // the cell it runs towards, or to the nearer edge and as far again for a centred text; 0 when the
 // point lies outside the cell or the text is drawn at no turn.
@@ -330,19 +347,6 @@ int roomInCell(const textRecord& t, const QRect& cell)
     return int(std::clamp<qint64>(room, 0, std::numeric_limits<int>::max()));
 }
 
-// World units per pixel at which the outputs without pixels (PDF, DXF) measure a line:
-// 0.05 mm, finer than any printer draws, so that their lines are cut where the page's are.
-constexpr int kWorldPerMeasuredPixel = 500;
-
-// World width of a line at `height` as the current output draws it.
-int lineWidth(int height, const QString& line)
-{
-    const int mode = renderState().outputMode;
-    if (mode == outputMode_pdf || mode == outputMode_pdfLayout || mode == outputMode_dxf)
-        return textout_get_textWidth_at(kWorldPerMeasuredPixel, height, line);
-    return textout_get_textWidth(height, line);
-}
-
 // `text` with every line wider than `room` at `height` on the current output cut short after
 // the most characters that fit with "…" behind them.
 QString fitLines(const QString& text, int height, int room)
@@ -350,12 +354,12 @@ QString fitLines(const QString& text, int height, int room)
     static const QString mark = QStringLiteral("\u2026");
     QStringList lines = text.split(QChar(kTextLineBreak));
     for (QString& line : lines) {
-        if (line.isEmpty() || lineWidth(height, line) <= room)
+        if (line.isEmpty() || output_line_width(height, line) <= room)
             continue;
         qsizetype fits = 0;
         for (qsizetype low = 1, high = line.size() - 1; low <= high;) {
             const qsizetype mid = (low + high) / 2;
-            if (lineWidth(height, line.left(mid) + mark) <= room) {
+            if (output_line_width(height, line.left(mid) + mark) <= room) {
                 fits = mid;
                 low = mid + 1;
             } else {

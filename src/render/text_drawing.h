@@ -40,6 +40,10 @@ bool textObjekt_heltWindow(int x, int y, int height, int rotation, const QString
 bool textObjekt_partWindow(int x, int y, int height, int rotation, const QString& text, int justification);
 bool textObjekt_klick(int x, int y, int height, int rotation, const QString& text, int justification);
 
+// The world width of one line of text at capital height `height` as the current output draws
+// it: the screen and the printer at their own pixel size, PDF and DXF at a fine fixed one.
+int output_line_width(int height, const QString& line);
+
 // Texts of the open page by index. The height a text is drawn with: free texts of a layout
 // page (kind 5) scale with the layout.
 int textObjekt_height(int i);

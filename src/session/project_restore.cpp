@@ -24,6 +24,9 @@
 namespace
 {
 
+// "##1 is not created: ##2 is a symbolic link, ..."
+constexpr int kLinkOnWayText = 13706;
+
 // The project folder's sub-folders a restore creates; the open creates the backup folder.
 const QStringList restoreSubFolders
     = { QStringLiteral("dxfOutput"), QStringLiteral("Bitmap"), QStringLiteral("pdfOutput"),
@@ -34,15 +37,43 @@ QString reasonText(int number, const QString& first, const QString& second = {})
     return lang_get_text_params(number, programSettings().languageIndex, first, second);
 }
 
-// Why a restore failed: the file or folder and the system's reason.
-QString fileNotWritten(const QString& path, int code)
+// The first symbolic link on the way from the folder `from` down to `path`, both included;
+// empty when there is none or `path` does not lie below `from`.
+QString linkOnWay(const QString& from, const QString& path)
 {
-    return reasonText(12946, QDir::toNativeSeparators(path), file_failure_reason(code));
+    QString at = QDir::cleanPath(from);
+    const QString target = QDir::cleanPath(path);
+    if (!target.startsWith(at))
+        return {};
+    if (QFileInfo(at).isSymLink())
+        return at;
+    for (const QString& part : target.mid(at.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        at += QLatin1Char('/') + part;
+        if (QFileInfo(at).isSymLink())
+            return at;
+    }
+    return {};
 }
 
-QString folderNotCreated(const QString& path, int code)
+// Why a restore failed: the file or folder and the system's reason, or the symbolic link that
+// took a folder's place on its way down from `from` (the system then tells of a missing folder
+// or of no right where the link leads).
+QString notWritten(int text, const QString& path, int code, const QString& from)
 {
-    return reasonText(12947, QDir::toNativeSeparators(path), file_failure_reason(code));
+    const QString link = linkOnWay(from, path);
+    if (!link.isEmpty())
+        return reasonText(kLinkOnWayText, QDir::toNativeSeparators(path), QDir::toNativeSeparators(link));
+    return reasonText(text, QDir::toNativeSeparators(path), file_failure_reason(code));
+}
+
+QString fileNotWritten(const QString& path, int code, const QString& from)
+{
+    return notWritten(12946, path, code, from);
+}
+
+QString folderNotCreated(const QString& path, int code, const QString& from)
+{
+    return notWritten(12947, path, code, from);
 }
 
 // The archive became shorter while it was read: another program changed it.
@@ -166,7 +197,7 @@ bool createSubFolders(const QString& folder, QString& reason)
         const QString path = folder + QLatin1Char('/') + sub;
         int code = 0;
         if (!createFolder(path, code)) {
-            reason = folderNotCreated(path, code);
+            reason = folderNotCreated(path, code, folder);
             return false;
         }
     }
@@ -192,7 +223,7 @@ bool writeContents(const ArchiveContents& contents, const ArchiveImage& image, Q
         written = offset >= 0 ? copyArchivePart(archive, offset, item.bytes.size(), path, code)
                               : writeNewFileAtomically(path, item.bytes, &code);
         if (!written) {
-            reason = image.shortened() ? shortenedText(archive) : fileNotWritten(path, code);
+            reason = image.shortened() ? shortenedText(archive) : fileNotWritten(path, code, folder);
             break;
         }
         if (item.librarySlot > 0)
@@ -210,7 +241,7 @@ bool writeContents(const ArchiveContents& contents, const ArchiveImage& image, Q
         return false;
     int code = 0;
     if (!write_restore_info(folder, info, &code)) {
-        reason = fileNotWritten(restore_info_path(folder), code);
+        reason = fileNotWritten(restore_info_path(folder), code, folder);
         return false;
     }
     return true;
@@ -258,7 +289,7 @@ RestoreResult restore_archive_file(const QString& archivePath, const QString& di
     // A folder that is there already, whatever it holds, is never written into.
     int code = 0;
     if (!createFolder(folder, code))
-        return fail(archivePath, folderNotCreated(folder, code));
+        return fail(archivePath, folderNotCreated(folder, code, directory));
     QString reason;
     if (!createSubFolders(folder, reason)) {
         QDir(folder).removeRecursively();

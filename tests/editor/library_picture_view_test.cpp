@@ -3,8 +3,11 @@
 // nothing of the viewing page is ever stored into the picture.
 #include "editor/library_picture_view.h"
 #include "editor/symbol_editor_store.h"
+#include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_picture_objects.h"
 #include "formats/library/symbib_slot.h"
+#include "model/error_service.h"
+#include "model/language_texts.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -127,22 +130,37 @@ TEST_F(LibraryPictureViewTest, ARemovedPictureOrAMissingPageFormatIsRefused)
     // A picture whose page format number names an object of another kind.
     const qint32 company = addObject(1, newHeader(190, QStringLiteral("Maker")));
     const qint32 noFormat = storePicture(company);
+    // Error 615 names the picture (by its number until it is read) and the reason.
     struct Case {
         const char* name;
         qint32 id;
         int error;
+        QString picture;
+        int reason;
     };
     const Case cases[] = {
-        { "removed", removed, 616 },
-        { "no page format", noFormat, 615 },
-        { "not a picture", pageFormat, 615 },
-        { "no object", 0, 615 },
+        { "removed", removed, 616, {}, 0 },
+        { "no page format", noFormat, 615, symbib_get_symbolBib(1, noFormat).symbolNamn, 13704 },
+        { "not a picture", pageFormat, 615, symbib_get_symbolBib(1, pageFormat).symbolNamn, 13702 },
+        { "no object", 0, 615, QStringLiteral("#0"), 13701 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messages.errors.clear();
+        QString picture;
+        QString reason;
+        messages.onError = [&picture, &reason](qint32) {
+            picture = errorMsg().text1;
+            reason = errorMsg().text2;
+        };
         EXPECT_FALSE(bitmap_open(c.id));
+        messages.onError = {};
         EXPECT_EQ(messages.errors, QList<int> { c.error });
+        if (c.error == 615) {
+            EXPECT_EQ(picture, c.picture);
+            EXPECT_FALSE(picture.isEmpty());
+            EXPECT_EQ(reason, lang_get_text(c.reason, programSettings().languageIndex));
+        }
         EXPECT_EQ(symbolEditor().openSymbibObjekt, 0);
         EXPECT_EQ(openSymbibObjectType, 0);
     }

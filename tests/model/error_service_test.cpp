@@ -146,6 +146,9 @@ TEST_F(ErrorServiceTest, RecordsTheOpenPageInBatchMode)
     EXPECT_TRUE(windows.errors.isEmpty());
     EXPECT_TRUE(batchError);
     EXPECT_EQ(batchErrorPage, (PageReference { 4, -1, -1 }));
+    // The message held back is kept as it would have shown, with the inserts of its window.
+    EXPECT_TRUE(batchErrorMessage.startsWith(TerrorMsg::title(602))) << batchErrorMessage.toStdString();
+    EXPECT_TRUE(batchErrorMessage.contains(QStringLiteral("17"))) << batchErrorMessage.toStdString();
     EXPECT_EQ(errorMsg().text1, QStringLiteral("kept"));
 }
 

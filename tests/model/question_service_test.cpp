@@ -99,6 +99,10 @@ TEST_F(QuestionServiceTest, RecordsTheOpenPageInBatchMode)
     EXPECT_EQ(eMessage().svar, 0);
     EXPECT_TRUE(batchError);
     EXPECT_EQ(batchErrorPage, (PageReference { 17, 12, 3 }));
+    // The question held back is kept with its title and text, as it would have been asked.
+    eMessage().questionNr = 5;
+    const QuestionWindowContent asked = eMessage().FormShow();
+    EXPECT_EQ(batchErrorMessage, asked.title + QStringLiteral(": ") + asked.text);
 }
 
 TEST(QuestionTables, EveryQuestionCanBeLeftAndHasItsTexts)

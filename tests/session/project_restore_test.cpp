@@ -545,10 +545,17 @@ TEST_F(ProjectRestore, ARefusalSaysWhy)
     ASSERT_EQ(restore_archive_file(archive, target, projectPath), RestoreResult::Restored);
     const QString twice = target + QStringLiteral("/Twice");
     const QString missing = target + QStringLiteral("/none");
+    // A target folder swapped for a link to a folder that is not there: the link is named, not
+    // the missing folder it leads to.
+    const QString linked = target + QStringLiteral("/linked");
+    ASSERT_TRUE(QFile::link(missing, linked));
     const struct {
         QString directory;
         QString reason;
     } folders[] = {
+        { linked,
+            reason(13706, QDir::toNativeSeparators(linked + QStringLiteral("/Twice")),
+                QDir::toNativeSeparators(linked)) },
         { target, reason(12947, QDir::toNativeSeparators(twice), file_failure_reason(EEXIST)) },
         { missing,
             reason(12947, QDir::toNativeSeparators(missing + QStringLiteral("/Twice")),

@@ -220,6 +220,23 @@ TEST_F(SessionFlows, ALockThatCannotBeWrittenRefusesTheOpenWithTheReason)
     EXPECT_TRUE(doc().projectFolder.isEmpty());
 }
 
+// A project whose name leaves no room for the lock file's longer extension: the open is refused
+// with that reason, not with a folder that would have to be writable.
+TEST_F(SessionFlows, ALockFileNameTooLongIsRefusedWithThatReason)
+{
+    // The longest name whose project file the system still takes: 255 bytes with ".qlp".
+    const QString name(255 - int(projectExtension.size()), QLatin1Char('n'));
+    const QString folder = f.createProject(name);
+    ASSERT_FALSE(folder.isEmpty());
+
+    EXPECT_FALSE(open_projekt(folder, name, false));
+
+    EXPECT_EQ(f.shown.errors, QList<int> { 976 });
+    EXPECT_EQ(errorMsg().text3, file_failure_reason(ENAMETOOLONG));
+    EXPECT_FALSE(errorMsg().body(976).contains(QStringLiteral("writable")));
+    EXPECT_TRUE(doc().projectFolder.isEmpty());
+}
+
 // A save that fails says which file could not be written and why, and keeps the project modified.
 TEST_F(SessionFlows, AFailedSaveNamesTheFileAndTheReason)
 {

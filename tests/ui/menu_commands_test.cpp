@@ -340,6 +340,30 @@ TEST_F(HelpCommands, APageThatCannotBeOpenedIsReportedWithItsPath)
     EXPECT_EQ(errors, QStringList { QStringLiteral("970 ") + empty.path() + "/Help/sv/50.html" });
 }
 
+// Without a desktop program for web pages (the desktop's file-type table answers none and no
+// BROWSER is set) the help command says where the page is instead of failing unseen.
+TEST_F(HelpCommands, WithoutABrowserTheHelpNamesThePage)
+{
+    ScopedModalHandler handler(recordErrors());
+    Shell::resetOpener();
+    QTemporaryDir desktop;
+    QFile script(desktop.filePath(QStringLiteral("xdg-mime")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexit 0\n");
+    script.close();
+    ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    const bool hadBrowser = qEnvironmentVariableIsSet("BROWSER");
+    const QByteArray browser = qgetenv("BROWSER");
+    qputenv("PATH", QFile::encodeName(desktop.path()) + ":/bin:/usr/bin");
+    qunsetenv("BROWSER");
+    show_help_context(120);
+    qputenv("PATH", path);
+    if (hadBrowser)
+        qputenv("BROWSER", browser);
+    EXPECT_EQ(errors, QStringList { QStringLiteral("970 ") + shipped() + "Help/en/120.html" });
+}
+
 namespace
 {
 

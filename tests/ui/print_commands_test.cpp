@@ -443,3 +443,49 @@ TEST_F(PrintCommandsTest, ThePrintDialogProposesAFileNamedAfterTheProject)
     }
     printer.setOutputFormat(QPrinter::NativeFormat);
 }
+
+// A PDF export onto the name of a PDF written before (the name the form fills in, not one chosen
+// in a file dialog) asks first, naming the file: no keeps the earlier file and the form open,
+// yes replaces it.
+TEST_F(PrintCommandsTest, APdfIsWrittenOverAnEarlierOneOnlyWhenTheUserSaysSo)
+{
+    const QString pdf = dir.path() + "/pdfOutput/Plant.PDF";
+    int result = -1;
+    ScopedModalHandler handler([&result](QDialog& dialog) {
+        auto& form = dynamic_cast<TutskriftsForm&>(dialog);
+        form.setResult(0);
+        form.rb1->setChecked(true);
+        form.okClick();
+        result = form.result();
+        return result;
+    });
+    utskriftProjekt(2);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(messages.questions.isEmpty());
+    const struct {
+        const char* name;
+        int answer;
+        bool replaced;
+    } cases[] = { { "no", 2, false }, { "yes", 1, true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile earlier(pdf);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        earlier.write("earlier");
+        earlier.close();
+        messages.questions.clear();
+        QString asked;
+        messages.onQuestion = [&asked, &c](const QuestionWindowContent& question) {
+            asked = question.text;
+            return c.answer;
+        };
+        utskriftProjekt(2);
+        EXPECT_EQ(messages.questions, QList<int> { 150 });
+        EXPECT_TRUE(asked.contains(QDir::toNativeSeparators(pdf))) << asked.toStdString();
+        EXPECT_EQ(result, c.replaced ? 1 : 0);
+        QFile written(pdf);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll() != "earlier", c.replaced);
+    }
+    messages.onQuestion = {};
+}

@@ -52,6 +52,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPrinter>
@@ -634,7 +635,10 @@ TEST_F(PrintRunTest, WalkFollowsTheTreeWithAnOutlineLevelPerGroupAndListPage)
     add_page_node(0);
     toggle_tree_mark(projectTree().nodesInOrder()[size_t(find_page_node_index(a1p2))]);
 
-    auto page = [](int row) { return QStringLiteral("page %1").arg(row); };
+    // A drawing page with its outline title, its number as the tree shows it without the padding.
+    auto page = [](int row) {
+        return QStringLiteral("page %1 \"%2\"").arg(row).arg(get_pageSummary(row).sidnummer);
+    };
     auto sheet = [](int row, int s) { return QStringLiteral("sheet %1/%2/0 \"%2\"").arg(row).arg(s); };
     const QString down1 = QStringLiteral("down A1");
     const QString down2 = QStringLiteral("down A2");
@@ -670,12 +674,13 @@ TEST_F(PrintRunTest, WalkFollowsTheTreeWithAnOutlineLevelPerGroupAndListPage)
         for (const PrintRunStep& step : print_run_steps(c.choice, c.current, false)) {
             switch (step.kind) {
             case PrintRunStep::Page:
-                got << (step.title.isEmpty() ? page(step.page.ref_nuSida)
-                                             : QStringLiteral("sheet %1/%2/%3 \"%4\"")
-                                                   .arg(step.page.ref_nuSida)
-                                                   .arg(step.page.ref_NuLista)
-                                                   .arg(step.page.ref_NuListaID)
-                                                   .arg(step.title));
+                got << (step.page.ref_NuLista < 0
+                        ? QStringLiteral("page %1 \"%2\"").arg(step.page.ref_nuSida).arg(step.title)
+                        : QStringLiteral("sheet %1/%2/%3 \"%4\"")
+                              .arg(step.page.ref_nuSida)
+                              .arg(step.page.ref_NuLista)
+                              .arg(step.page.ref_NuListaID)
+                              .arg(step.title));
                 break;
             case PrintRunStep::OutlineDown:
                 got << QStringLiteral("down ") + step.title;
@@ -686,6 +691,29 @@ TEST_F(PrintRunTest, WalkFollowsTheTreeWithAnOutlineLevelPerGroupAndListPage)
             }
         }
         EXPECT_EQ(got, c.steps) << got.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+// The outline titles of drawing pages are their node texts as the tree shows them, as a list
+// page's are: padded with "_" when the run asks for it, without the padding otherwise.
+TEST_F(PrintRunTest, DrawingPageOutlineTitlesAreTheirNodeTextsWithOrWithoutPadding)
+{
+    options.jobType = printJob_pdf;
+    for (const bool underscore : { false, true }) {
+        SCOPED_TRACE(underscore ? "padded" : "plain");
+        options.underscore = underscore;
+        ASSERT_EQ(print_projekt_pages(options, {}), kPages);
+        const ToolRun outlines = runTool("qpdf", { "--json", "--json-key=outlines", options.pdfFileName });
+        if (!outlines.ran)
+            FAIL() << "qpdf is not installed (tools/setup.sh installs it): outline not checked";
+        for (int n = 1; n <= kPages; ++n) {
+            const QString padded = QString::number(n).rightJustified(8, QLatin1Char('_'));
+            const QString title = QStringLiteral("\"title\": \"%1\"");
+            EXPECT_TRUE(outlines.output.contains(title.arg(underscore ? padded : QString::number(n))))
+                << outlines.output.toStdString();
+            EXPECT_EQ(outlines.output.contains(title.arg(padded)), underscore)
+                << outlines.output.toStdString();
+        }
     }
 }
 
@@ -765,6 +793,29 @@ TEST_F(PrintRunTest, ACancelledOneSheetPrintSendsNothingToThePrinter)
     EXPECT_EQ(utskriftProgress().utskriftTyp, 0);
 }
 
+namespace
+{
+
+// The MTEXT texts of the DXF files in `folder` as ezdxf reads them, one a line (a text's own
+// lines joined by a blank); not `ran` when Python's ezdxf is not installed.
+ToolRun dxfTexts(const QString& folder)
+{
+    const QString python = pythonWithEzdxf();
+    if (python.isEmpty())
+        return {};
+    QStringList arguments { QStringLiteral("-c"),
+        QStringLiteral("import sys, ezdxf\n"
+                       "sys.stdout.reconfigure(encoding='utf-8')\n"
+                       "for path in sys.argv[1:]:\n"
+                       "    for t in ezdxf.readfile(path).modelspace().query('MTEXT'):\n"
+                       "        print(t.plain_text().replace('\\n', ' '))\n") };
+    for (const QString& file : QDir(folder).entryList({ QStringLiteral("*.DXF") }, QDir::Files))
+        arguments << folder + file;
+    return runTool(python, arguments);
+}
+
+} // namespace
+
 // A page description too long for its cell of the table of pages is cut short with "…" in the
 // PDF and the DXF export as on the screen, also when the run generates the lists again first:
 // it never runs on into the next cell.
@@ -833,18 +884,9 @@ TEST(ExampleTableOfPages, ALongDescriptionIsCutInItsCellInEveryOutput)
 
     options.jobType = printJob_dxf;
     ASSERT_GE(print_projekt_pages(options, page), 1);
-    const QString python = pythonWithEzdxf();
-    if (python.isEmpty())
+    const ToolRun dxf = dxfTexts(options.dxfFolder);
+    if (!dxf.ran)
         FAIL() << "Python's ezdxf is not installed (tools/setup.sh installs it): DXF not read";
-    QStringList arguments { QStringLiteral("-c"),
-        QStringLiteral("import sys, ezdxf\n"
-                       "sys.stdout.reconfigure(encoding='utf-8')\n"
-                       "for path in sys.argv[1:]:\n"
-                       "    for t in ezdxf.readfile(path).modelspace().query('MTEXT'):\n"
-                       "        print(t.plain_text().replace('\\n', ' '))\n") };
-    for (const QString& file : QDir(options.dxfFolder).entryList({ QStringLiteral("*.DXF") }, QDir::Files))
-        arguments << options.dxfFolder + file;
-    const ToolRun dxf = runTool(python, arguments);
     ASSERT_EQ(dxf.exitCode, 0) << dxf.output.toStdString();
     EXPECT_FALSE(cutDescriptions(dxf.output.split(QLatin1Char('\n'))).isEmpty()) << dxf.output.toStdString();
     EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();

@@ -4,6 +4,7 @@
 #include "editor/symbol_editor_open.h"
 #include "formats/library/symbib_object_reader.h"
 #include "model/batch_errors.h"
+#include "model/designations.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
@@ -33,7 +34,7 @@ namespace
 
 constexpr int kDxfDone = 67; // question: pages exported, open the folder?
 constexpr int kDxfDoneOne = 130; // the same for a single page
-constexpr int kBatchStop = 90; // error: the run stopped on a page with a message
+constexpr int kBatchStop = 90; // error: the run stopped on page ##1 with message ##2
 constexpr int kNoPrinter = 1161; // error: a printer run with no printer to print on
 // The status bar's notes of where the pages went; a single page has its own text.
 constexpr int kTextPrinted = 12201;
@@ -69,8 +70,7 @@ PrintRunOptions optionsFromForm(const TutskriftsForm& form)
     o.info.keywords = form.keywords->text().trimmed();
     o.info.creator = QStringLiteral("Quelt");
     o.info.created = QDateTime::currentDateTime();
-    o.pdfFileName = doc().projectSetting.nuBibliotek + QStringLiteral("pdfOutput/") + form.filename->text()
-        + QStringLiteral(".PDF");
+    o.pdfFileName = print_pdf_file(form.filename->text());
     o.dxfFolder = doc().projectSetting.nuBibliotek + QStringLiteral("dxfOutput/");
     // The tree option sorts the files of a run into folders; the current page alone stays flat.
     o.dxfFolderTree = o.outlines;
@@ -98,6 +98,9 @@ int runAndReturn(const PrintRunOptions& options, const PageReference& run, const
     }
     printBatchMode = false;
     if (batchError) {
+        errorMsg().text1 = get_page_designation(
+            batchErrorPage.ref_nuSida, batchErrorPage.ref_NuLista, batchErrorPage.ref_NuListaID, false);
+        errorMsg().text2 = batchErrorMessage;
         errorMsg().visa(kBatchStop);
         oppnaSida(
             1, 0, 1, batchErrorPage.ref_NuLista, batchErrorPage.ref_NuListaID, batchErrorPage.ref_nuSida, 1);

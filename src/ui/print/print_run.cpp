@@ -118,7 +118,6 @@ private:
     void outputPage(const PrintRunStep& step);
     void openPage(const PageReference& page);
     void registerPictures(const std::vector<bmpRecord>& pictures);
-    QString outlineTitle(const PageReference& page) const;
 
     const PrintRunOptions& m_options;
     PageReference m_current;
@@ -165,7 +164,7 @@ int PrintRun::run()
     const WireNumberIndexHeld wireNumbers;
 
     printBatchMode = true;
-    batchError = false;
+    clearBatchError();
     for (m_pass = kCountingPass; m_pass <= kOutputPass && !m_stopped; ++m_pass) {
         if (m_pass == kPicturePass) {
             printBatchMode = false;
@@ -316,17 +315,6 @@ void PrintRun::registerPictures(const std::vector<bmpRecord>& pictures)
     }
 }
 
-QString PrintRun::outlineTitle(const PageReference& page) const
-{
-    QString title = get_page_designation(page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID, false);
-    if (!m_options.underscore)
-        title = strip_underscore_text(title);
-    const QString description = doc().pageSetting.nuPageBeskrivning1;
-    if (programSettings().computerSetting.show_PageDesc && !description.isEmpty())
-        title += QStringLiteral(", ") + description;
-    return title;
-}
-
 void PrintRun::outputStep(const PrintRunStep& step)
 {
     switch (step.kind) {
@@ -396,7 +384,7 @@ void PrintRun::outputPage(const PrintRunStep& step)
             m_pdf->addOutlineDown(level, pageNo);
         m_pendingLevels.clear();
         ritaOm(layoutPage ? outputMode_pdfLayout : outputMode_pdf, false);
-        m_pdf->addOutline(step.title.isEmpty() ? outlineTitle(page) : step.title, pageNo);
+        m_pdf->addOutline(step.title, pageNo);
         m_pdf->addPageBookmark(page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID);
         progress.progress3_new_stepIt(1);
         break;
@@ -501,16 +489,23 @@ private:
                 { PrintRunStep::Page, pageReference(row, lista, listaID), QString::number(sheet) });
     }
 
+    // A page's or entry's outline title: its node text as the tree shows it (its number, list
+    // name and description), or without the "_" that pads its number.
     QString title(const ProjectTreeNode& node) const
     {
-        return m_underscore ? node.text : strip_underscore_text(node.text);
+        if (m_underscore)
+            return node.text;
+        qsizetype padding = 0;
+        while (padding < node.text.size() && node.text.at(padding) == QLatin1Char('_'))
+            ++padding;
+        return node.text.mid(padding);
     }
 
     void drawingPage(const ProjectTreeNode& page)
     {
         // A drawing page has no list position: the current page is matched by its row.
         if (chosen(page) && isReferencedPage(page.data))
-            steps.push_back({ PrintRunStep::Page, pageReference(page.data, -1, -1), {} });
+            steps.push_back({ PrintRunStep::Page, pageReference(page.data, -1, -1), title(page) });
     }
 
     // A list page's sheets, each titled with its number, below the page's entry.
@@ -660,6 +655,11 @@ QString dxf_page_file_name(const QString& folder, const PageReference& page, boo
 bool dxf_export_page(const QString& folder, const PageReference& page, bool folderTree, FolderFlushBatch* batch)
 {
     return dxf_write_open_page(dxf_page_file_name(folder, page, folderTree), batch);
+}
+
+QString print_pdf_file(const QString& name)
+{
+    return doc().projectSetting.nuBibliotek + QStringLiteral("pdfOutput/") + name + QStringLiteral(".PDF");
 }
 
 QString print_page_file_title(const PageReference& page)

@@ -45,6 +45,10 @@ struct PrintRunOptions {
 // or written. A PDF is written only when the run completes, replacing the file as a whole.
 int print_projekt_pages(const PrintRunOptions& options, const PageReference& current);
 
+// The PDF file a run writes under the name `name` given in the print form: in the project's
+// "pdfOutput" folder, with the extension ".PDF".
+QString print_pdf_file(const QString& name);
+
 // The file name part of a page: its designation with "-" for the designation signs, or "Ref-"
 // and its row when it has none.
 QString print_page_file_title(const PageReference& page);
@@ -63,8 +67,8 @@ struct PrintRunStep {
     enum Kind { Page, OutlineDown, OutlineUp };
     Kind kind = Page;
     PageReference page;
-    // OutlineDown: the entry's title. Page: a list sheet's entry title (its number); empty for a
-    // drawing page, whose title comes from the open page.
+    // OutlineDown: the entry's title. Page: its outline entry's title, a drawing page's node
+    // text or a list sheet's number.
     QString title;
 };
 

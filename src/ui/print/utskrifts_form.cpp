@@ -9,6 +9,7 @@
 #include "model/number_helpers.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/question_service.h"
 #include "ui/modal_runner.h"
 #include "ui/print/print_commands.h"
 #include "ui/print/print_run.h"
@@ -16,6 +17,8 @@
 #include "ui/ui_text_table.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,6 +37,7 @@ namespace
 // "No page is marked: ..." and "The project has no page to output."
 constexpr int kErrorNoPageMarked = 48;
 constexpr int kErrorNoPage = 1140;
+constexpr int kQuestionReplacePdf = 150;
 // Shown for the paper of a printer that gives no usable sheet.
 constexpr int kNoPaperText = 12704;
 // "A folder per designation": the caption of check_Tree in a DXF export.
@@ -208,6 +212,18 @@ void TutskriftsForm::okClick()
 {
     if (utskriftsTyp == 2 && !is_valid_file_name(filename->text()))
         return;
+    // The name is filled in by the form, not chosen in a file dialog: a file it would replace is
+    // replaced only when the user says so; otherwise the form stays open for another name.
+    if (utskriftsTyp == 2) {
+        const QString file = print_pdf_file(filename->text());
+        if (QFileInfo::exists(file)) {
+            eMessage().questionNr = kQuestionReplacePdf;
+            eMessage().str1 = QDir::toNativeSeparators(file);
+            eMessage().visashowmodal();
+            if (eMessage().svar != 1)
+                return;
+        }
+    }
     // A choice that names no page gives no output: say so, and let the user choose again.
     const bool current = rb3->isChecked() && rb3->isEnabled();
     const int chosen = current ? 1 : rb2->isChecked() ? antalMarkeradeSidor : antalAllaSidor;
