@@ -153,12 +153,12 @@ bool bitmap_open(qint32 bibID)
 {
     ViewedPicture v;
     if (const int error = preparePicture(bibID, v); error != 0) {
-        symbolEditor().openSymbibObjekt = 0;
-        openSymbibObjectType = 0;
-        close_page_view();
+        symbib_close_editor();
         errorMsg().visa(error);
         return false;
     }
+    // The steps of the object shown before are not the picture's: none is offered on it.
+    symbib_forget_undo_steps();
     buildPage(v);
     setup_page_view(sidaTyp_libraryObject);
     ritaOm(1, false);

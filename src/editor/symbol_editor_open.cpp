@@ -241,14 +241,23 @@ bool placeDefaultElements(qint32 typ, qint32 ox, qint32 oy)
     }
 }
 
-void closeEditor()
+} // namespace
+
+bool symbib_forget_undo_steps()
 {
-    symbolEditor().openSymbibObjekt = 0;
-    openSymbibObjectType = 0;
-    close_page_view();
+    const bool cleared = clear_copyTarget(false);
+    // The emptied undo list leaves nothing to undo or redo: the captions must say so.
+    set_undo_captions();
+    return cleared;
 }
 
-} // namespace
+void symbib_close_editor()
+{
+    symbolEditor() = {};
+    openSymbibObjectType = 0;
+    symbib_forget_undo_steps();
+    close_page_view();
+}
 
 SymbolEditorState& symbolEditor()
 {
@@ -362,12 +371,15 @@ bool symbib_oppnaSymbol(bool saveFirst, bool quiet, qint32 id, int variant)
     // 1: the symbol edited before goes into the library first.
     if (saveFirst) {
         cancel_tool();
-        if (!symbib_ask_save_changes(false))
+        if (!symbib_ask_save_changes(false)) {
+            // The object still open stays in the editor: the tree shows it selected again.
+            symbib_tree_select(s.openSymbibObjekt, s.openSymbibVariant);
             return false;
+        }
     }
     // 2.
     if (id <= 0) {
-        closeEditor();
+        symbib_close_editor();
         return false;
     }
     // 3.
@@ -450,15 +462,12 @@ bool symbib_oppnaSymbol(bool saveFirst, bool quiet, qint32 id, int variant)
             : !symbib_place_elements(elements, first, h.typ, ox, oy);
     }
     // 12.
-    if (!failed) {
-        failed = !clear_copyTarget(false);
-        // The emptied undo list leaves nothing to undo or redo: the captions must say so.
-        set_undo_captions();
-    }
+    if (!failed)
+        failed = !symbib_forget_undo_steps();
     if (failed) {
         if (!quiet && !declined)
             errorMsg().visa(kErrorCannotOpen);
-        closeEditor();
+        symbib_close_editor();
         return false;
     }
     s.openSymbibObjekt = id;

@@ -41,6 +41,14 @@ SymbolEditorState& symbolEditor();
 // Unless `quiet`, failures show error 943 and a missing variant of a symbol asks question 54.
 bool symbib_oppnaSymbol(bool saveFirst, bool quiet, qint32 id, int variant);
 
+// Empties the undo list, its captions with it, for the object the editor opens or closes: no
+// step of one object is ever offered on, or run on, another. False when it could not be emptied.
+bool symbib_forget_undo_steps();
+// Forgets the object open in the editor, its variant, dialog values and undo steps with it, and
+// closes the view: after a failed open, when its variant is gone, and when the library or project
+// it came from closes.
+void symbib_close_editor();
+
 // The grid of the object open in the editor: the editor's values, the object's index entry and
 // the view's snap follow; the library shows as changed. Nothing without an open object.
 void set_libObject_grid(bool on, double millimetres);

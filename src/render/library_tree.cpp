@@ -359,6 +359,9 @@ Placed placeObject(qint32 id, std::optional<SymbibTreeNode*>& toSelect)
     SymbibTreeNode* after = hiddenAsDeleted(symbib_get_index_status(1, id))
         ? nullptr
         : symbib_tree_add_node(tree.nodes, bibID_make(1, id), group);
+    // A company's name stands also on its maker nodes under components, cable and wire types.
+    if (symbib_get_index_typ(1, id) == kCompanyTyp)
+        renameMakers(id, translation_get_text(1, -1, symbib_get_symbolBib(1, id).beskrivning));
     if (clicked.any()) {
         if (SymbibTreeNode* node = heldNode(after, clicked))
             symbib_tree_decode(node);

@@ -73,13 +73,11 @@ bool symbib_save_as()
 
 void symbib_set_changed(bool flag)
 {
+    // A changed library keeps Save enabled, an untitled one too: its Save runs Save as.
     bool enable = flag;
     if (!openSymbibPath.isEmpty()) {
         symbolEditChanged = flag;
         doc().setModified(flag);
-        // A library that was never saved has no file to save to: Save as does it.
-        if (flag && libraryUntitled())
-            enable = false;
         // A header entry without save counter never matches the file on disk, so the slot is
         // read anew after every change.
         symbib_slot& slot = symbibSlot(1);

@@ -84,8 +84,7 @@ TEST_F(SymbibSession, SetChangedMarksTheLibraryAndGivesSaveItsState)
     const Case cases[] = {
         { "library changed", saved, false, false, true, true, true, true },
         { "library saved", saved, false, false, false, false, false, false },
-        { "untitled library changed: only Save as saves it", untitled, false, false, true, true, true,
-            false },
+        { "untitled library changed: its Save runs Save as", untitled, false, false, true, true, true, true },
         { "untitled library opened", untitled, false, false, false, false, false, false },
         { "project library change enables Save", {}, true, false, true, false, false, true },
         { "project changes keep Save enabled", {}, true, true, false, true, false, true },

@@ -7,6 +7,7 @@
 #include "model/project_document.h"
 #include "session/translation_texts.h"
 #include "support/recorded_messages.h"
+#include "support/shipped_language.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -214,6 +215,29 @@ TEST(TranslationFileFlow, AFileThatCannotBeWrittenIsReportedAndNotCounted)
     EXPECT_EQ(written, dir.filePath("texts.csv"));
     EXPECT_EQ(messages.errors, QList<int> { 113 });
     EXPECT_TRUE(QFile::exists(written));
+}
+
+// The message after the export names the file and the rows written, in words that fit the
+// translation file as well as the component table's export, which shows the same message.
+class TranslationExportMessage : public ShippedLanguage
+{
+};
+
+TEST_F(TranslationExportMessage, SaysHowManyRowsWereWrittenToTheFile)
+{
+    std::array<qint32, kTranslationSlots> languages {};
+    languages[0] = 5;
+    TranslationRows rows(languages);
+    rows.appendRow({ "t", 1, "{g-001}", "ctx", { "Motor" }, false });
+    rows.appendRow({ "t", 2, "{g-002}", "ctx", { "Pump" }, false });
+    rows.refresh();
+    QTemporaryDir dir;
+    ScopedMessageWindows messages;
+
+    const QString written = translation_export_file(rows, dir.filePath("tr.csv"), false);
+
+    ASSERT_EQ(messages.errors, QList<int> { 113 });
+    EXPECT_EQ(messages.errorBodies.front(), QStringLiteral("Rows written to %1: 2.").arg(written));
 }
 
 TEST(TranslationFileFlow, ImportAsksForTheLanguagesAndTakesTheTextsOnlyOnYes)

@@ -7,6 +7,7 @@
 #include "formats/library/symbib_slot_access.h"
 #include "formats/library_objects_fixture.h"
 #include "model/language_texts.h"
+#include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "support/recorded_messages.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,6 +104,49 @@ TEST_F(ComponentForms, ANewComponentIsStoredAndTheDialogKeepsItsFieldsForTheNext
     EXPECT_EQ(komponent_ny(0), 0);
     EXPECT_EQ(shownDescription, "Contactor");
     EXPECT_EQ(shownPrice, "123.45");
+}
+
+// The fifth page shows the component's dates, created, modified and price date, which the
+// user reads but cannot change.
+TEST_F(ComponentForms, TheDatesPageShowsTheStoredDatesReadOnly)
+{
+    qint32 id = 0;
+    {
+        ScopedModalHandler create([](QDialog& dialog) {
+            auto& form = static_cast<TeditKomponent&>(dialog);
+            form.orderEdit()->setText(QStringLiteral("K-2"));
+            form.priceEdit()->setText(QStringLiteral("5"));
+            form.okClick();
+            return form.result();
+        });
+        id = komponent_ny(0);
+    }
+    ASSERT_GT(id, 1);
+    komponentRecord stored;
+    ASSERT_TRUE(komponent_load(1, id, stored));
+    QString tab, page;
+    QStringList shown;
+    std::vector<bool> readOnly;
+    ScopedModalHandler look([&](QDialog& dialog) {
+        QTabWidget* pages = static_cast<TeditKomponent&>(dialog).pages();
+        const int last = pages->count() - 1;
+        tab = pages->tabText(last);
+        page = pages->widget(last)->objectName();
+        for (const char* name : { "created", "modified", "priceMod" }) {
+            auto* date = pages->widget(last)->findChild<QLineEdit*>(QLatin1String(name));
+            shown << (date ? date->text() : QStringLiteral("(none)"));
+            readOnly.push_back(date && date->isReadOnly());
+        }
+        return 2;
+    });
+    EXPECT_EQ(komponent_edit(id), 0);
+    EXPECT_EQ(tab, lang_get_text(1284, programSettings().languageIndex));
+    EXPECT_EQ(page, QStringLiteral("ts5"));
+    EXPECT_EQ(shown,
+        (QStringList { library_date_text(stored.created), library_date_text(stored.modified),
+            library_date_text(stored.extra_datum) }));
+    EXPECT_FALSE(shown.front().isEmpty());
+    EXPECT_EQ(readOnly, std::vector<bool>(3, true));
 }
 
 // The description and the two technical texts are kept per language of the library: their marks

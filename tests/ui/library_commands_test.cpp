@@ -11,9 +11,11 @@
 #include "formats/library_fixture.h"
 #include "formats/library_objects_fixture.h"
 #include "model/copy_buffer_a.h"
+#include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
+#include "model/undo_list.h"
 #include "render/drawing_surface.h"
 #include "render/library_tree.h"
 #include "render/output_modes.h"
@@ -28,6 +30,7 @@
 #include "support/shipped_language.h"
 #include "support/shown_numbers.h"
 #include "support/symbol_editor_fixture.h"
+#include "support/ui_session_services.h"
 #include "support/wait_for.h"
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/layout_variant_text_form.h"
@@ -105,6 +108,52 @@ TEST_F(LibraryCommands, TheChosenObjectOpensAndIsStoredBack)
     symbib_store_symbol_command();
     EXPECT_EQ(messages.errors, (QList<int> { 875, 922 }));
     EXPECT_FALSE(doc().modified);
+}
+
+// A double click on another symbol's variant while the symbol open cannot be stored: the editor
+// keeps the symbol it shows, and the tree shows that symbol's variant selected again, not the
+// node clicked.
+TEST_F(LibraryCommands, AnOpenRefusedByTheStoreSelectsTheOpenSymbolAgain)
+{
+    const ScopedUiSessionServices services;
+    symbib_tree_rebuild();
+    ASSERT_TRUE(symbib_oppnaSymbol(true, false, lamp, 1));
+    // The lamp has no designation: its store refuses.
+    symbib_set_changed(true);
+    ASSERT_TRUE(symbib_tree_select(coil, 1));
+    symbib_tree_decode(libraryTree().selected);
+
+    symbib_tree_open_selected();
+
+    EXPECT_EQ(messages.errors, (QList<int> { 875, 922 }));
+    EXPECT_EQ(symbolEditor().openSymbibObjekt, lamp);
+    EXPECT_EQ(libraryTree().selected, libraryTree().nodes.root(1)->child(140)->child(lamp)->child(1));
+}
+
+// A variant above the first erased whole in the editor and stored is removed from the library:
+// the editor, which showed it, closes with its undo steps, and the tree shows the symbol.
+TEST_F(LibraryCommands, AVariantStoredEmptyIsRemovedAndTheEditorCloses)
+{
+    const qint32 lamp2 = addSymbol(1, newHeader(140, QStringLiteral("LAMP2")), 2);
+    symbib_tree_rebuild();
+    ASSERT_TRUE(symbib_oppnaSymbol(true, false, lamp2, 2));
+    OpenPageState& page = doc().openPage;
+    for (int i = 1; i < page.objektNasta; ++i)
+        page.e_gfx[i].aktiv = page.e_gfx[i].typ == 16; // the origin mark stays
+    for (int i = page.textStart; i < page.textNasta; ++i)
+        page.e_txt[i].Aktiv = false;
+    symbib_set_changed(true);
+    undoList().resize(3); // the steps of the erase
+
+    symbib_store_symbol_command();
+
+    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.value(0);
+    EXPECT_EQ(symbibSlot(1).index[size_t(lamp2)].start_E1[2], 0);
+    EXPECT_NE(symbibSlot(1).index[size_t(lamp2)].start_E1[1], 0);
+    EXPECT_EQ(symbolEditor().openSymbibObjekt, 0);
+    EXPECT_EQ(openSymbibObjectType, 0);
+    EXPECT_LE(undoRecordCount(), 1) << "no step of the removed variant is offered";
+    EXPECT_EQ(libraryTree().selected, libraryTree().nodes.root(1)->child(140)->child(lamp2));
 }
 
 TEST_F(LibraryCommands, AStoredObjectMarksTheLibraryChanged)
@@ -584,8 +633,10 @@ TEST_F(LibraryTreeCommands, AVariantRenamedWhileOpenWithChangesKeepsTheNameAndTh
         return form.result();
     });
     SymbibTreeNode* node = libraryTree().nodes.root(6)->child(id);
+    messages.answer = 1; // "Store the changes?" Yes
     rightClick(node->child(1), "layoutSymPop3");
     trigger("layoutSymPop3_E");
+    EXPECT_EQ(messages.questions, QList<int> { 43 });
     EXPECT_TRUE(messages.errors.isEmpty());
     EXPECT_EQ(symbolEditor().openSymbibObjekt, id);
     EXPECT_EQ(symbolEditor().openSymbibVariant, 1);
@@ -601,6 +652,127 @@ TEST_F(LibraryTreeCommands, AVariantRenamedWhileOpenWithChangesKeepsTheNameAndTh
     EXPECT_EQ(taller->textH, 30000);
     EXPECT_EQ(libraryTree().nodes.root(6)->child(id)->child(1)->text, QStringLiteral("Top view"));
     installSessionServices(nullptr);
+    destroyEditSymLayoutU();
+}
+
+namespace
+{
+
+// A layout symbol K1 with two variants, the second open in the symbol editor with a change not
+// yet stored (its designation text made taller); the tree built. Gives the symbol's id.
+qint32 layoutSymbolWithAChangedSecondVariant()
+{
+    const layoutSymHeader header { QStringLiteral("K1"), QStringLiteral("contactor"), 400000, 200000, 25000,
+        true, 0, 0 };
+    const qint32 id = layoutSym_spara(1, 0, 0, header, true, QDateTime::currentDateTime());
+    int variant = 0;
+    EXPECT_EQ(layoutSym_add_variant(1, id, QDateTime::currentDateTime(), variant), 0);
+    EXPECT_EQ(variant, 2);
+    symbib_tree_rebuild();
+    EXPECT_TRUE(symbib_oppnaSymbol(true, false, id, 2));
+    for (int i = doc().openPage.textStart; i < doc().openPage.textNasta; ++i) {
+        if (doc().openPage.e_txt[i].Aktiv && doc().openPage.e_txt[i].RefID == 133)
+            doc().openPage.e_txt[i].Size = 30000;
+    }
+    symbib_set_changed(true);
+    return id;
+}
+
+// The height of the designation text stored in variant `variant` of layout symbol `id`; 0 for none.
+qint32 storedDesignationHeight(qint32 id, int variant)
+{
+    std::vector<symbolFil> stored;
+    if (!symbib_read_variant(1, id, variant, stored))
+        return 0;
+    const auto designation
+        = std::find_if(stored.begin(), stored.end(), [](const symbolFil& e) { return e.typ == 133; });
+    return designation == stored.end() ? 0 : designation->textH;
+}
+
+} // namespace
+
+// A layout symbol's variant erased in the tree while the editor shows it with changes: the
+// question to store them comes first; the erased variant leaves the editor, so that no later
+// store writes it back. Cancel keeps the variant and what the editor shows.
+TEST_F(LibraryTreeCommands, AVariantErasedWhileOpenInTheEditorIsNotWrittenBack)
+{
+    const ScopedUiSessionServices services;
+    struct Case {
+        const char* name;
+        int storeAnswer; // to "Store the changes?"
+        bool erased;
+    };
+    const Case cases[] = {
+        { "changes stored, then erased", 1, true },
+        { "changes dropped, then erased", 2, true },
+        { "cancelled", 3, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint32 id = layoutSymbolWithAChangedSecondVariant();
+        messages.questions.clear();
+        messages.onQuestion
+            = [&c](const QuestionWindowContent& q) { return q.questionNr == 43 ? c.storeAnswer : 1; };
+        rightClick(libraryTree().nodes.root(6)->child(id)->child(2), "layoutSymPop3");
+        trigger("layoutSymPop3_R");
+        EXPECT_EQ(messages.questions, c.erased ? (QList<int> { 43, 21 }) : QList<int> { 43 });
+
+        symbib_store_symbol_command(); // "Store the object"
+
+        EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.value(0);
+        EXPECT_EQ(symbibSlot(1).index[size_t(id)].start_E1[2] == 0, c.erased);
+        EXPECT_EQ(libraryTree().nodes.root(6)->child(id)->children.size(), c.erased ? 1u : 2u);
+        EXPECT_EQ(symbolEditor().openSymbibObjekt, c.erased ? 0 : id);
+        if (!c.erased) {
+            EXPECT_EQ(storedDesignationHeight(id, 2), 30000) << "the editor kept its change";
+        }
+    }
+    messages.onQuestion = nullptr;
+}
+
+// A layout symbol's variant text edited while the editor holds changes: the answer "No" to the
+// question to store them drops them, and the new text is stored; Cancel shows no dialog and
+// changes nothing, the open variant's node selected again.
+TEST_F(LibraryTreeCommands, AVariantTextEditAsksFirstWhatBecomesOfTheEditorsChanges)
+{
+    const ScopedUiSessionServices services;
+    struct Case {
+        const char* name;
+        int storeAnswer;
+        bool renamed;
+    };
+    const Case cases[] = { { "changes dropped", 2, true }, { "cancelled", 3, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint32 id = layoutSymbolWithAChangedSecondVariant();
+        const qint32 heightBefore = storedDesignationHeight(id, 2);
+        int dialogs = 0;
+        ScopedModalHandler rename([&dialogs](QDialog& dialog) {
+            ++dialogs;
+            auto& form = dynamic_cast<TeditSymLayoutU&>(dialog);
+            form.textEdit()->setText(QStringLiteral("Side view"));
+            form.okClick();
+            return form.result();
+        });
+        messages.questions.clear();
+        messages.answer = c.storeAnswer;
+        rightClick(libraryTree().nodes.root(6)->child(id)->child(2), "layoutSymPop3");
+        trigger("layoutSymPop3_E");
+
+        EXPECT_EQ(messages.questions, QList<int> { 43 });
+        EXPECT_EQ(dialogs, c.renamed ? 1 : 0);
+        EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.value(0);
+        std::vector<symbolFil> stored;
+        ASSERT_TRUE(symbib_read_variant(1, id, 2, stored));
+        ASSERT_FALSE(stored.empty());
+        EXPECT_EQ(stored[0].text == QStringLiteral("Side view"), c.renamed);
+        EXPECT_EQ(storedDesignationHeight(id, 2), heightBefore) << "the dropped change is not stored";
+        EXPECT_EQ(symbolEditor().openSymbibObjekt, id);
+        EXPECT_EQ(symbolEditor().openSymbibVariant, 2);
+        if (!c.renamed) {
+            EXPECT_EQ(libraryTree().selected, libraryTree().nodes.root(6)->child(id)->child(2));
+        }
+    }
     destroyEditSymLayoutU();
 }
 

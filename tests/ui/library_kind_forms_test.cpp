@@ -646,6 +646,33 @@ TEST_F(LibraryKindForms, AnEditorPutsItsOneNodeIntoTheTreeAndKeepsTheSelection)
     symbib_tree_clear();
 }
 
+// A company renamed in its dialog: its maker nodes under the components, the cable types and
+// the wire types show the new name at once, as its own node does.
+TEST_F(LibraryKindForms, ARenamedCompanysMakerNodesShowTheNewName)
+{
+    const qint32 maker = addCompany(1, QStringLiteral("Example Electric"));
+    for (const qint32 typ : { symbibTyp_component, symbibTyp_cableType, symbibTyp_wireType }) {
+        symbolBib_v200 made = newHeader(typ, QStringLiteral("K-%1").arg(typ));
+        made.info_symID = maker;
+        ASSERT_GT(addObject(1, made), 1);
+    }
+    symbib_tree_rebuild();
+    LibraryTree& tree = libraryTree();
+
+    ScopedModalHandler rename(user([&](LibraryObjectForm& form) {
+        type(form, companyField::name, QStringLiteral("Example Electric AB"));
+    }));
+    ASSERT_EQ(symbib_object_edit_command(symbibTyp_company, maker), maker);
+
+    for (const int group : { 2, 10, 12 }) {
+        SCOPED_TRACE(group);
+        const SymbibTreeNode* makerNode = tree.nodes.root(group)->child(maker);
+        ASSERT_NE(makerNode, nullptr);
+        EXPECT_EQ(makerNode->text, QStringLiteral("Example Electric AB"));
+    }
+    symbib_tree_clear();
+}
+
 // An engraving's dialog shows the status, alternative and date rows for a stored engraving only:
 // a new or pasted one has none yet.
 // The DIN rail, cable duct and engraving dialogs lay their fields out on four pages. The status,

@@ -14,6 +14,7 @@
 #include "model/translation_slots.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
+#include "support/ui_session_services.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_properties_form.h"
 #include "ui/library/search_symbib_form.h"
@@ -211,6 +212,39 @@ TEST_F(LibraryPropertiesForm, TheSettingsCommandRewritesTheHeaderOrChangesNothin
     EXPECT_EQ(symbibLang[1][3], 2);
     for (int id = 2; id <= 7; ++id)
         EXPECT_GT(symbib_get_symbolBib(1, id).typ, 0) << id;
+}
+
+// A symbol open in the editor when a new library is made goes with its library: the new
+// library's settings, opened and cancelled, open nothing (its id would name another object, or
+// none, in the new library).
+TEST_F(LibraryPropertiesForm, ANewLibraryForgetsTheObjectTheEditorShowed)
+{
+    const ScopedUiSessionServices services;
+    makeLibrary(1);
+    openSymbibPath = QStringLiteral("/tmp/editing.qld");
+    for (int n = 0; n < 8; ++n)
+        addObject(1, newHeader(190, QStringLiteral("MAKER %1").arg(n)));
+    const qint32 relay = addSymbol(1, newHeader(140, QStringLiteral("RELAY")), 2);
+    ASSERT_TRUE(symbib_oppnaSymbol(false, true, relay, 2));
+    {
+        ScopedModalHandler accept([](QDialog& dialog) {
+            auto& form = dynamic_cast<TsymBibProp&>(dialog);
+            form.okClick();
+            return form.result();
+        });
+        menu_new_symBibClick();
+    }
+    ASSERT_EQ(openSymbibPath, QStringLiteral("Untitled"));
+    EXPECT_EQ(symbolEditor().openSymbibObjekt, 0);
+    EXPECT_EQ(symbolEditor().openSymbibVariant, 0);
+    EXPECT_EQ(openSymbibObjectType, 0);
+
+    {
+        ScopedModalHandler cancel([](QDialog&) { return 2; });
+        mnu_bibInst();
+    }
+    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.first();
+    EXPECT_EQ(symbolEditor().openSymbibObjekt, 0);
 }
 
 // The rates were entered against the first default currency; when another becomes the default,

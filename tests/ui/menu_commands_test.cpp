@@ -411,8 +411,9 @@ TEST_F(LibrarySave, SaveWritesTheLibraryAndMarksItUnchangedOrKeepsItChanged)
     };
     const Case cases[] = {
         { "library with its own file", false, false, false },
-        // Nothing written: the library stays changed, and only Save as can save it.
-        { "untitled library", true, true, false },
+        // Save as cancelled: nothing written, the library stays changed and Save stays
+        // enabled, to run Save as again.
+        { "untitled library", true, true, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

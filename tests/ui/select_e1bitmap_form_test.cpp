@@ -7,10 +7,12 @@
 #include "editor/property_dialog_view.h"
 #include "formats/library/symbib_picture_objects.h"
 #include "formats/library/symbib_slot_access.h"
+#include "formats/library_objects_fixture.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
+#include "model/undo_list.h"
 #include "render/library_tree.h"
 #include "render/picture_cache.h"
 #include "support/shipped_language.h"
@@ -216,7 +218,53 @@ TEST_F(SelectE1bitmapFormTest, ThePageFormatSizeUsesTheDesktopsDecimalSeparator)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     TeditSymbibBitmap& form = editSymbibBitmap();
     form.setPageFormat(id);
-    const QString shown = form.findChild<QLabel*>(QStringLiteral("pageSize"))->text();
+    const QString shown = form.findChild<QLabel*>(QStringLiteral("st1"))->text() + QStringLiteral(" x ")
+        + form.findChild<QLabel*>(QStringLiteral("st2"))->text();
     QLocale::setDefault(before);
     EXPECT_EQ(shown, QStringLiteral("215,9 x 279,4"));
+}
+
+// The picture's width and height and its page format's width and height each show the library's
+// length unit beside them, "?" when the library names none.
+TEST_F(SelectE1bitmapFormTest, EveryLengthOfThePictureDialogShowsTheLibrarysLengthUnit)
+{
+    struct Case {
+        const char* name;
+        bool unit;
+        QString shown;
+    };
+    const Case cases[] = {
+        { "a library with a length unit", true, QStringLiteral("mm") },
+        { "a library without one", false, QStringLiteral("?") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        symbibSlot(1).index[0].start_E1[2]
+            = c.unit ? addUnit(1, QStringLiteral("mm"), QStringLiteral("millimetre")) : 0;
+        QStringList shown;
+        ScopedModalHandler look([&](QDialog& dialog) {
+            for (const char* name : { "m1", "m1b", "m2", "m3" }) {
+                const QLabel* unit = dialog.findChild<QLabel*>(QLatin1String(name));
+                shown << (unit ? unit->text() : QStringLiteral("(none)"));
+            }
+            return 2;
+        });
+        EXPECT_EQ(bitmap_ny(), 0);
+        EXPECT_EQ(shown, QStringList(4, c.shown));
+    }
+}
+
+// A picture opened from the tree while the undo list holds the steps of the object shown before:
+// none of them is offered on the picture, nor could be run there.
+TEST_F(SelectE1bitmapFormTest, APictureOpensWithNothingToUndo)
+{
+    const qint32 id = storePicture(QStringLiteral("LOGO"), { 30, 30 });
+    reset_undoList();
+    undoList().resize(4); // a step of the layout symbol shown before
+    libraryTree().sel = SymbibTreeSelection { nullptr, 45, id, -1, 0 };
+
+    symbib_tree_open_selected();
+
+    ASSERT_EQ(openSymbibObjectType, symbibTyp_picture);
+    EXPECT_EQ(undoRecordCount(), 1) << "the list holds its header alone";
 }

@@ -193,12 +193,10 @@ TeditKomponent::TeditKomponent(QWidget* parent)
     m_defaultUnitPrice->setObjectName(QStringLiteral("styckpris2"));
     f3->addRow(m_unitPriceTitle, m_unitPrice);
     f3->addRow(m_defaultUnitPriceTitle, m_defaultUnitPrice);
-    m_priceDate = new QLabel(this);
-    f3->addRow(uiTexts().label(1287, this), m_priceDate);
     m_pages->addTab(p3, QString());
     uiTexts().tab(m_pages, p3, 1333);
 
-    // Page 4: status, alternative and dates.
+    // Page 4: status and alternative.
     auto* p4 = new QWidget(this);
     auto* f4 = new QFormLayout(p4);
     m_status = new QComboBox(this);
@@ -209,12 +207,23 @@ TeditKomponent::TeditKomponent(QWidget* parent)
     auto* altPick = button("altKomp", pickText);
     f4->addRow(uiTexts().label(1337, this), reference(m_alternative, altPick, nullptr, nullptr));
     m_alternative->setReadOnly(false);
-    m_created = new QLabel(this);
-    m_modified = new QLabel(this);
-    f4->addRow(uiTexts().label(5263, this), m_created);
-    f4->addRow(uiTexts().label(5264, this), m_modified);
     m_pages->addTab(p4, QString());
     uiTexts().tab(m_pages, p4, 1283);
+
+    // Page 5: the dates, shown only: the store sets them.
+    auto* p5 = new QWidget(this);
+    p5->setObjectName(QStringLiteral("ts5"));
+    auto* f5 = new QFormLayout(p5);
+    m_created = line("created");
+    m_modified = line("modified");
+    m_priceDate = line("priceMod");
+    for (QLineEdit* date : { m_created, m_modified, m_priceDate })
+        date->setReadOnly(true);
+    f5->addRow(uiTexts().label(5263, this), m_created);
+    f5->addRow(uiTexts().label(5264, this), m_modified);
+    f5->addRow(uiTexts().label(1287, this), m_priceDate);
+    m_pages->addTab(p5, QString());
+    uiTexts().tab(m_pages, p5, 1284);
 
     auto* v = new QVBoxLayout(this);
     v->addWidget(m_pages);

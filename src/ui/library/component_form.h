@@ -71,7 +71,7 @@ private:
     QLabel *m_xUnit, *m_yUnit, *m_weightUnit;
     QLineEdit *m_price, *m_discount, *m_pack;
     QLabel *m_unitPriceTitle, *m_unitPrice, *m_defaultUnitPriceTitle, *m_defaultUnitPrice;
-    QLabel *m_created, *m_modified, *m_priceDate;
+    QLineEdit *m_created, *m_modified, *m_priceDate;
     QComboBox* m_status = nullptr;
     std::vector<QWidget*> m_withdrawnOff; // fields disabled for status 2
     komponentRecord m_rec; // the component shown; its references are the dialog's truth

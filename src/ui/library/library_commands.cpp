@@ -60,6 +60,7 @@ constexpr int kSymbolGroupText = 200;
 constexpr int kSymbolPropertiesHelp = 3220;
 constexpr int kNewLibraryHelp = 2010;
 constexpr int kLibrarySettingsHelp = 2030;
+constexpr int kQuestionStoreChanges = 43;
 
 } // namespace
 
@@ -237,22 +238,31 @@ void symbib_new_symbol_command(qint32 kind)
     symbib_oppnaSymbol(true, false, id, 1);
 }
 
-void symbib_show_stored_note(qint32 object)
+void symbib_symbol_stored(qint32 object, int variant)
 {
     // "##1 stored in the library ##2."
     constexpr int kTextObjectStored = 12204;
+    const symbolBib_v200 stored = symbib_get_symbolBib(1, object);
     statusPanels().setText(kStatusNotePanel,
-        lang_get_text_params(kTextObjectStored, programSettings().languageIndex,
-            symbib_get_symbolBib(1, object).symbolNamn, QDir::toNativeSeparators(openSymbibPath)));
+        lang_get_text_params(kTextObjectStored, programSettings().languageIndex, stored.symbolNamn,
+            QDir::toNativeSeparators(openSymbibPath)));
+    symbib_tree_show_object(object);
+    const symbib_slot& library = symbibSlot(1);
+    if (variant >= 1 && variant <= 8 && library.hasEntry(object)
+        && library.index[size_t(object)].start_E1[size_t(variant)] == 0) {
+        symbib_close_editor();
+        symbib_tree_select(object, 0);
+    }
 }
 
 void symbib_store_symbol_command()
 {
     const qint32 object = symbolEditor().openSymbibObjekt;
+    const int variant = symbolEditor().openSymbibVariant;
     if (object <= 0 || !symbib_store_symbol(1, true))
         return;
     symbib_set_changed(true);
-    symbib_show_stored_note(object);
+    symbib_symbol_stored(object, variant);
 }
 
 qint32 searchSymbib_choose(int sortMode, qint32 preselected, qint32 pageType)
@@ -448,6 +458,31 @@ qint32 layoutSym_paste_command()
     return layoutSym_store_header(1, id, header, QDateTime::currentDateTime());
 }
 
+// Settles what the symbol editor holds before a command works on the library's copy of it:
+// with changes not yet stored, question 43 asks to store them. Yes stores them, No drops them
+// (the editor shows the object again as the library holds it), Cancel gives false. Without
+// changes nothing is asked.
+bool settleEditedSymbol()
+{
+    cancel_tool();
+    const SymbolEditorState& editor = symbolEditor();
+    const qint32 id = editor.openSymbibObjekt;
+    const int variant = editor.openSymbibVariant;
+    if (id <= 0 || openSymbibObjectType == 0 || openSymbibObjectType == symbibTyp_picture
+        || !symbolEditChanged)
+        return true;
+    TeMessage& question = eMessage();
+    question.questionNr = kQuestionStoreChanges;
+    question.visashowmodal();
+    if (question.svar == 1)
+        return symbib_ask_save_changes(false);
+    if (question.svar != 2)
+        return false;
+    symbolEditChanged = false;
+    symbib_oppnaSymbol(false, true, id, variant);
+    return true;
+}
+
 } // namespace
 
 bool layoutSym_new_variant_command(qint32 id)
@@ -475,6 +510,12 @@ bool layoutSym_copy_variant_command(qint32 id, int variant)
 
 bool layoutSym_remove_variant_command(qint32 id, int variant)
 {
+    // The variant open in the editor is settled first: the editor's copy would otherwise be
+    // written back by its next store.
+    const bool openInEditor
+        = symbolEditor().openSymbibObjekt == id && symbolEditor().openSymbibVariant == variant;
+    if (openInEditor && !settleEditedSymbol())
+        return false;
     QString text;
     if (!shownError(layoutSym_variant_text(1, id, variant, text)))
         return false;
@@ -484,6 +525,8 @@ bool layoutSym_remove_variant_command(qint32 id, int variant)
     eMessage().visashowmodal();
     if (eMessage().svar != 1 || !layoutSym_delete_variant(1, id, variant, QDateTime::currentDateTime()))
         return false;
+    if (openInEditor)
+        symbib_close_editor();
     variantsChanged(id);
     return true;
 }
@@ -497,7 +540,7 @@ bool layoutSym_edit_variant_text_command(qint32 id, int variant)
     cancel_tool();
     const qint32 openId = symbolEditor().openSymbibObjekt;
     const int openVariant = symbolEditor().openSymbibVariant;
-    if (!symbib_ask_save_changes(false)) {
+    if (!settleEditedSymbol()) {
         symbib_tree_select(openId, openVariant);
         return false;
     }

@@ -23,8 +23,10 @@ void searchSymbib_hide();
 std::vector<qint32> symbib_openable_objects();
 void symbib_open_symbol_command();
 void symbib_store_symbol_command();
-// Says in the status bar that object `object` of the library open for editing was stored there.
-void symbib_show_stored_note(qint32 object);
+// After variant `variant` of object `object` was stored from the editor into the library open
+// for editing: says so in the status bar and shows the object in the tree as it now is. A
+// variant stored empty was removed: the editor closes, with nothing left to show or undo.
+void symbib_symbol_stored(qint32 object, int variant);
 // The library menu's new-symbol command: asks the kind and name of a new symbol, creates it with
 // its default graphics in the library open for editing and opens it in the editor. A `kind`
 // above 0 is offered first.

@@ -147,8 +147,7 @@ bool symbib_symbol_edit(bool paste, qint32 id)
         }
     }
     if (openDeleted) {
-        symbolEditor().openSymbibObjekt = 0;
-        close_page_view();
+        symbib_close_editor();
     } else {
         reopen(open);
     }

@@ -16,6 +16,7 @@
 #include "ui/control_names.h"
 #include "ui/first_use_form.h"
 #include "ui/library/library_commands.h"
+#include "ui/library/library_kind_forms.h"
 #include "ui/library/library_object_form.h"
 #include "ui/number_edit.h"
 #include "ui/shell/project_commands.h"
@@ -102,12 +103,23 @@ TeditSymbibBitmap::TeditSymbibBitmap(QWidget* parent)
     auto* pickFormat = new QPushButton(QStringLiteral("..."), this);
     pickFormat->setObjectName(QStringLiteral("BitBtn1"));
     pickFormat->setAutoDefault(false);
-    m_pageSize = new QLabel(this);
-    m_pageSize->setObjectName(QStringLiteral("pageSize"));
+    // Every length shows the library's length unit beside it.
+    auto named = [this](const char* name) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(name));
+        return label;
+    };
+    m_pageWidth = named("st1");
+    m_pageHeight = named("st2");
+    m_units = { named("m1"), named("m1b"), named("m2"), named("m3") };
     auto* formatRow = new QHBoxLayout;
     formatRow->addWidget(m_pageFormat, 1);
     formatRow->addWidget(pickFormat);
-    formatRow->addWidget(m_pageSize);
+    formatRow->addWidget(m_pageWidth);
+    formatRow->addWidget(m_units[2]);
+    formatRow->addWidget(new QLabel(QStringLiteral("x"), this));
+    formatRow->addWidget(m_pageHeight);
+    formatRow->addWidget(m_units[3]);
     form->addRow(uiTexts().label(1376, this), formatRow);
     auto size = [this](const char* name) {
         auto* s = new NumberEdit(this);
@@ -119,8 +131,14 @@ TeditSymbibBitmap::TeditSymbibBitmap(QWidget* parent)
     };
     m_width = size("bredd");
     m_height = size("hojd");
-    form->addRow(uiTexts().label(1377, this), m_width);
-    form->addRow(uiTexts().label(1378, this), m_height);
+    auto withUnit = [](QWidget* field, QLabel* unit) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(field, 1);
+        row->addWidget(unit);
+        return row;
+    };
+    form->addRow(uiTexts().label(1377, this), withUnit(m_width, m_units[0]));
+    form->addRow(uiTexts().label(1378, this), withUnit(m_height, m_units[1]));
     m_created = new QLabel(this);
     m_modified = new QLabel(this);
     form->addRow(uiTexts().label(5263, this), m_created);
@@ -160,9 +178,8 @@ void TeditSymbibBitmap::setPageFormat(qint32 id)
     const QString name = id > 0 ? pappersformat_get_name_size(kLibrary, id, width, height) : QString();
     m_rec.pageFormat = name.isEmpty() ? 0 : id;
     m_pageFormat->setText(name);
-    m_pageSize->setText(name.isEmpty() ? QString()
-                                       : QStringLiteral("%1 x %2").arg(shown_number_text(width / 10000.0),
-                                           shown_number_text(height / 10000.0)));
+    m_pageWidth->setText(name.isEmpty() ? QString() : shown_number_text(width / 10000.0));
+    m_pageHeight->setText(name.isEmpty() ? QString() : shown_number_text(height / 10000.0));
 }
 
 void TeditSymbibBitmap::showPreview(const QString& path)
@@ -200,6 +217,9 @@ bool TeditSymbibBitmap::run(bitmapRecord& record, Mode mode)
     const QString kindName = lang_get_text(226, m_language);
     setWindowTitle(lang_get_text_params(mode == Mode::Edit ? 1202 : 1370, m_language, kindName));
     m_status->setCurrentIndex(0);
+    const QString unit = library_length_unit_name(kLibrary);
+    for (QLabel* label : m_units)
+        label->setText(unit);
     if (mode == Mode::New) {
         m_rec.id = 0;
         m_rec.file.clear();

@@ -6,6 +6,8 @@
 #include "formats/library/symbib_picture_objects.h"
 #include "ui/form_base.h"
 
+#include <array>
+
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -39,7 +41,9 @@ private:
     int m_language = 0;
     QLineEdit *m_name, *m_description, *m_fileName, *m_pageFormat;
     QDoubleSpinBox *m_width, *m_height;
-    QLabel *m_preview, *m_sizeInfo, *m_pageSize, *m_created, *m_modified;
+    QLabel *m_preview, *m_sizeInfo, *m_pageWidth, *m_pageHeight, *m_created, *m_modified;
+    // The length unit beside the width, the height and the page format's width and height.
+    std::array<QLabel*, 4> m_units {};
     QComboBox* m_status = nullptr;
     bitmapRecord m_rec;
     Mode m_mode = Mode::New;

@@ -112,6 +112,7 @@ void menu_sparaClick()
         // The symbol in the editor goes into the library first; a picture has nothing to store.
         bool saved = true;
         const qint32 object = symbolEditor().openSymbibObjekt;
+        const int variant = symbolEditor().openSymbibVariant;
         const bool storeSymbol = openSymbibObjectType != 0 && openSymbibObjectType != 199 && symbolEditChanged;
         if (storeSymbol)
             saved = symbib_store_symbol(1, true);
@@ -119,7 +120,7 @@ void menu_sparaClick()
             saved = saveOpenLibrary();
         symbib_set_changed(!saved);
         if (saved && storeSymbol && object > 0)
-            symbib_show_stored_note(object);
+            symbib_symbol_stored(object, variant);
         return;
     }
     if (projectMode())

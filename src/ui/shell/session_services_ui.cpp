@@ -3,6 +3,7 @@
 #include "ui/shell/session_services_ui.h"
 
 #include "analysis/check_commands.h"
+#include "editor/symbol_editor_open.h"
 #include "editor/symbol_editor_store.h"
 #include "lists/lista_generate.h"
 #include "model/check_log.h"
@@ -34,7 +35,9 @@ constexpr int kLibrarySaveAsTitle = 43;
 
 void SessionServicesUi::closePageView()
 {
-    close_page_view();
+    // The object the symbol editor held went with its library: no later command opens or stores
+    // it (its id may name another object of the next library).
+    symbib_close_editor();
 }
 
 void SessionServicesUi::openPage(int pageRow, int list, int listID)
