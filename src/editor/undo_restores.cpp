@@ -172,8 +172,11 @@ void undo_save_wireName_rename(int row, const pageWire& before, const pageWire& 
     // A name the step renamed before (reconnected, then made to agree with its potential) keeps
     // one pair: the state before its first rename and after its last. Undo applies a step's
     // entries in their order, so a second pair would give it back the state between the two.
+    // For the same reason a name the step created or changed whole (its dialog) gets no state
+    // before: that entry holds it, and redo takes the state after from the after entry alone.
     const qint32 afterKind = undoTyp_wireName_designation + kUndoAfterChange;
     int earlier = 0;
+    bool recordedWhole = false;
     copyRecord_Memory entry;
     // The step's entries are the last active ones of the list.
     for (int i = undoRecordCount() - 1; i >= 1 && earlier == 0; --i) {
@@ -181,13 +184,18 @@ void undo_save_wireName_rename(int row, const pageWire& before, const pageWire& 
             continue;
         if (entry.loggNr != step)
             break;
-        if (entry.undoTyp == afterKind && entry.undoFilID == row && entry.symbolUndoID == after.symbolUndoID)
+        if (entry.undoFilID != row || undoGroupOf(entry.typ) != UndoGroup::WireName)
+            continue;
+        if (entry.undoTyp == afterKind && entry.symbolUndoID == after.symbolUndoID)
             earlier = i;
+        else if (entry.undoTyp == undoTyp_changed || entry.undoTyp == undoTyp_created)
+            recordedWhole = true;
     }
     if (earlier > 0) {
         put_undoRecord(earlier, entryOf(afterKind, after));
     } else {
-        put_undoRecord(-1, entryOf(undoTyp_wireName_designation, before));
+        if (!recordedWhole)
+            put_undoRecord(-1, entryOf(undoTyp_wireName_designation, before));
         put_undoRecord(-1, entryOf(afterKind, after));
     }
     if (!inProgress)

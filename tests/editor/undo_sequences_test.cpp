@@ -508,6 +508,32 @@ struct ProgramSnapshot {
 class UndoSequencesTest : public ::testing::Test
 {
 protected:
+    // Places a second wire name on the wire of the page's name L12, which takes its number:
+    // `first` is L12's row, `second` the new name's.
+    void placeSecondNameOnL12(int& first, int& second)
+    {
+        const qint32 page = doc().pageSetting.ref_nuSida;
+        first = 0;
+        for (int row = 1; row < familyRowCount<pageWire>(); ++row)
+            if (const pageWire w = get_pageWire(row);
+                w.aktiv && w.page_Ref == page && w.wireNumber == QStringLiteral("L12"))
+                first = row;
+        ASSERT_GT(first, 0);
+        const QPoint at(get_pageWire(first).x1, get_pageWire(first).y1 + 25000);
+        const CircuitAnalysis::WireThrough wire = wire_through_point(at.x(), at.y());
+        ASSERT_EQ(circuitAnalysis()->wireNameOnPotential(wire.back, wire.forw), first);
+        insert_wirename();
+        editorState().toolCursorPoint = at;
+        Tavla_Click_Enter(false);
+        cancel_tool();
+        second = 0;
+        for (int row = 1; row < familyRowCount<pageWire>(); ++row)
+            if (const pageWire w = get_pageWire(row); w.aktiv && w.x1 == at.x() && w.y1 == at.y())
+                second = row;
+        ASSERT_GT(second, 0);
+        ASSERT_EQ(get_pageWire(second).wireNumber, QStringLiteral("L12"));
+    }
+
     void SetUp() override
     {
         g_savesOnPageOpen = false;
@@ -1924,28 +1950,9 @@ TEST_F(UndoSequencesTest, UndoAndRedoOfAWireNameGroupRenameDoWhatTheRibbonOffers
         restart();
         ScopedMessageWindows messages;
         messages.answer = answer;
-        const qint32 page = doc().pageSetting.ref_nuSida;
-        int first = 0;
-        for (int row = 1; row < familyRowCount<pageWire>(); ++row)
-            if (const pageWire w = get_pageWire(row);
-                w.aktiv && w.page_Ref == page && w.wireNumber == QStringLiteral("L12"))
-                first = row;
-        ASSERT_GT(first, 0);
-        // The second name on the wire of the first, which takes the first's number.
-        const QPoint at(get_pageWire(first).x1, get_pageWire(first).y1 + 25000);
-        const CircuitAnalysis::WireThrough wire = wire_through_point(at.x(), at.y());
-        ASSERT_EQ(circuitAnalysis()->wireNameOnPotential(wire.back, wire.forw), first);
         std::map<qint32, ProjectRecords> states { { stepNow(), ProjectRecords::current() } };
-        insert_wirename();
-        editorState().toolCursorPoint = at;
-        Tavla_Click_Enter(false);
-        cancel_tool();
-        int second = 0;
-        for (int row = 1; row < familyRowCount<pageWire>(); ++row)
-            if (const pageWire w = get_pageWire(row); w.aktiv && w.x1 == at.x() && w.y1 == at.y())
-                second = row;
-        ASSERT_GT(second, 0);
-        ASSERT_EQ(get_pageWire(second).wireNumber, QStringLiteral("L12"));
+        int first = 0, second = 0;
+        ASSERT_NO_FATAL_FAILURE(placeSecondNameOnL12(first, second));
         states[stepNow()] = ProjectRecords::current();
         struct RenamingDialog : HeadlessDialogs {
             int showWireEditSpec() override
@@ -1981,6 +1988,51 @@ TEST_F(UndoSequencesTest, UndoAndRedoOfAWireNameGroupRenameDoWhatTheRibbonOffers
             EXPECT_EQ(stepNow(), undo ? from - 1 : from + 1);
             EXPECT_EQ(states.at(stepNow()).differenceFromOpen(), "");
         }
+    }
+}
+
+// The wire name dialog opened on either name of a potential of two names renames both; the
+// ribbon's undo takes both back and its redo renames both again, with no question asked.
+TEST_F(UndoSequencesTest, UndoOfARenameOfEitherWireNameOfAPotentialTakesBackBothNames)
+{
+    for (const bool renameFirst : { false, true }) {
+        SCOPED_TRACE(renameFirst ? "the first renamed" : "the second renamed");
+        restart();
+        ScopedMessageWindows messages;
+        int first = 0, second = 0;
+        ASSERT_NO_FATAL_FAILURE(placeSecondNameOnL12(first, second));
+        const ProjectRecords placed = ProjectRecords::current();
+        const int renamed = renameFirst ? first : second;
+        struct RenamingDialog : HeadlessDialogs {
+            int showWireEditSpec() override
+            {
+                wireEditSpec().wireNameEdit = QStringLiteral("L55");
+                wireEditSpec().wireNumberTyped();
+                return wireEditSpec().store_wireNameSpec() ? 1 : 2;
+            }
+        } renaming;
+        ObjectDialogView* const fixtureDialogs = installObjectDialogView(&renaming);
+        editorState().grabbedObject = 0;
+        for (int i = 1; i < doc().openPage.objektNasta; ++i)
+            if (isAnchor(i) && (doc().openPage.e_gfx[i].typ == 160 || doc().openPage.e_gfx[i].typ == 161)
+                && doc().openPage.e_gfx[i].filID == renamed)
+                editorState().grabbedObject = i;
+        ASSERT_GT(editorState().grabbedObject, 0);
+        popup_Egenskaper();
+        installObjectDialogView(fixtureDialogs);
+        ASSERT_EQ(get_pageWire(first).wireNumber, QStringLiteral("L55"));
+        ASSERT_EQ(get_pageWire(second).wireNumber, QStringLiteral("L55"));
+        const ProjectRecords renamedRecords = ProjectRecords::current();
+        set_undo_captions();
+        menu_undo();
+        EXPECT_EQ(get_pageWire(first).wireNumber, QStringLiteral("L12"));
+        EXPECT_EQ(get_pageWire(second).wireNumber, QStringLiteral("L12"));
+        EXPECT_EQ(placed.differenceFromOpen(), "");
+        EXPECT_TRUE(messages.questions.isEmpty());
+        set_undo_captions();
+        menu_redo();
+        EXPECT_EQ(renamedRecords.differenceFromOpen(), "");
+        EXPECT_TRUE(messages.questions.isEmpty());
     }
 }
 
