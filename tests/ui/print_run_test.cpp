@@ -4,6 +4,8 @@
 // stops that must leave the previous export in place.
 #include "analysis/circuit_page_analysis.h"
 #include "analysis/wire_number_index.h"
+#include "editor/buffer_commands.h"
+#include "editor/select_all.h"
 #include "formats/library/symbib_pictures.h"
 #include "formats/library_objects_fixture.h"
 #include "layout/annotation_service_impl.h"
@@ -11,6 +13,7 @@
 #include "model/annotation_service.h"
 #include "model/batch_errors.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/circuit_analysis_service.h"
 #include "model/column_store.h"
 #include "model/designations.h"
@@ -46,7 +49,10 @@
 #include "support/quiet_progress_window.h"
 #include "support/recorded_messages.h"
 #include "ui/layout/layout_service_ui.h"
+#include "ui/modal_runner.h"
 #include "ui/print/print_run.h"
+#include "ui/print/utskrifts_form.h"
+#include "ui/shell/menu_commands.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -54,11 +60,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPageSize>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTransform>
+#include <algorithm>
 #include <cerrno>
 #include <gtest/gtest.h>
 
@@ -1037,4 +1046,38 @@ for path in sys.argv[2:]:
         // A page whose texts are broken into a word per line misses far more.
         EXPECT_LT(inkMismatch(pdf, dxf, 4), 0.08);
     }
+}
+
+// The example with its second page emptied (every object selected and erased) and not saved:
+// Export > PDF of all pages writes the whole project.
+TEST(ExamplePdf, AnEmptiedPageOfAnUnsavedProjectIsOutput)
+{
+    ProjectSessionFixture fixture;
+    OpenExample example(fixture);
+    ASSERT_TRUE(example.opened);
+    const std::vector<PageReference> pages = print_run_pages(PrintChoice::AllPages, {});
+    ASSERT_GE(pages.size(), 3U);
+    const PageReference second = pages[1];
+    oppnaSida(1, 0, 1, second.ref_NuLista, second.ref_NuListaID, second.ref_nuSida, 1);
+    ASSERT_EQ(doc().pageSetting.ref_nuSida, second.ref_nuSida);
+    select_all_objects();
+    ASSERT_TRUE(erase_selection(SelectionScope::All, 0));
+    ScopedMessageWindows messages;
+    messages.answer = 2;
+    QString pdf;
+    ScopedModalHandler handler([&pdf](QDialog& dialog) {
+        auto* form = qobject_cast<TutskriftsForm*>(&dialog);
+        if (!form)
+            return 2;
+        form->rb1->setChecked(true);
+        pdf = print_pdf_file(form->filename->text());
+        return 1;
+    });
+    utskriftProjekt(printJob_pdf);
+    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errorBodies.join('|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
+    // The layout symbols of the erased symbols are deleted, which the check log tells.
+    const std::vector<CheckFinding>& log = logg_findings();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const CheckFinding& f) { return f.code == 1130; }));
+    EXPECT_TRUE(pdf.startsWith(fixture.root())) << pdf.toStdString();
 }
