@@ -30,6 +30,7 @@
 #include "model/translation_slots.h"
 #include "platform/fonts.h"
 #include "render/font_metrics.h"
+#include "render/open_page_model.h"
 #include "render/output_modes.h"
 #include "render/page_entries.h"
 #include "render/page_open.h"
@@ -1080,4 +1081,42 @@ TEST(ExamplePdf, AnEmptiedPageOfAnUnsavedProjectIsOutput)
     const std::vector<CheckFinding>& log = logg_findings();
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const CheckFinding& f) { return f.code == 1130; }));
     EXPECT_TRUE(pdf.startsWith(fixture.root())) << pdf.toStdString();
+}
+
+// The cable duct of the example's cabinet layout with its size label ("WxHxL:" and its width,
+// height and length): the label is written into the PDF and the DXF as it shows on the page.
+TEST(ExampleLayout, TheDuctLabelGoesIntoThePdfAndTheDxf)
+{
+    ProjectSessionFixture fixture;
+    OpenExample example(fixture);
+    ASSERT_TRUE(example.opened);
+    // The duct takes its label from the project: "WxHxL:" with the three sizes.
+    doc().projectSetting.kabelkanal_text = 3;
+    PageReference layout;
+    for (int row = 1; row < familyRowCount<pageSummary>() && layout.ref_nuSida == 0; ++row)
+        if (get_pageSummary(row).aktiv && get_pageSummary(row).typ == sidaTyp_layout)
+            layout.ref_nuSida = row;
+    ASSERT_GT(layout.ref_nuSida, 0);
+    const QString label = QStringLiteral("40x60x330");
+    PrintRunOptions options;
+    options.choice = PrintChoice::CurrentPage;
+    options.pdfFileName = fixture.root() + QStringLiteral("/layout.pdf");
+    options.dxfFolder = fixture.root() + QStringLiteral("/dxf/");
+    ASSERT_TRUE(QDir().mkpath(options.dxfFolder));
+
+    options.jobType = printJob_pdf;
+    ASSERT_EQ(print_projekt_pages(options, layout), 1);
+    const ToolRun pdf = runTool("pdftotext", { "-raw", options.pdfFileName, "-" });
+    if (!pdf.ran)
+        FAIL() << "pdftotext is not installed (tools/setup.sh installs it): PDF not read";
+    EXPECT_TRUE(pdf.output.contains(label)) << pdf.output.toStdString();
+
+    options.jobType = printJob_dxf;
+    ASSERT_EQ(print_projekt_pages(options, layout), 1);
+    const ToolRun dxf = dxfTexts(options.dxfFolder);
+    if (!dxf.ran)
+        FAIL() << "Python's ezdxf is not installed (tools/setup.sh installs it): DXF not read";
+    ASSERT_EQ(dxf.exitCode, 0) << dxf.output.toStdString();
+    EXPECT_TRUE(dxf.output.contains(label)) << dxf.output.toStdString();
+    EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
 }
