@@ -6,6 +6,7 @@
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
 #include "layout/engravings.h"
+#include "model/batch_errors.h"
 #include "model/bib_id.h"
 #include "model/check_log.h"
 #include "model/designations.h"
@@ -232,9 +233,15 @@ qint32 checkLinks(
             if (checkMode) {
                 logg_add(kLayoutOfDeletedSymbolLog, m.page_Ref, m.x1, m.y1);
             } else {
-                errorMsg().text1 = QStringLiteral("(") + QString::number(m.x1 / 10000.0)
-                    + QStringLiteral(", ") + QString::number(m.y1 / 10000.0) + QStringLiteral(")");
-                errorMsg().visa(kLayoutOfDeletedSymbolError);
+                // A print run needs no answer for it: the check log tells of the deletion and the
+                // page goes out without the layout symbol, as it shows once opened.
+                if (printBatchMode) {
+                    logg_add(kLayoutOfDeletedSymbolLog, m.page_Ref, m.x1, m.y1);
+                } else {
+                    errorMsg().text1 = QStringLiteral("(") + QString::number(m.x1 / 10000.0)
+                        + QStringLiteral(", ") + QString::number(m.y1 / 10000.0) + QStringLiteral(")");
+                    errorMsg().visa(kLayoutOfDeletedSymbolError);
+                }
                 deleteOfDeletedSymbol(m, row);
             }
             return 0;

@@ -4,6 +4,8 @@
 // stops that must leave the previous export in place.
 #include "analysis/circuit_page_analysis.h"
 #include "analysis/wire_number_index.h"
+#include "editor/buffer_commands.h"
+#include "editor/select_all.h"
 #include "formats/library/symbib_pictures.h"
 #include "formats/library_objects_fixture.h"
 #include "layout/annotation_service_impl.h"
@@ -11,6 +13,7 @@
 #include "model/annotation_service.h"
 #include "model/batch_errors.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/circuit_analysis_service.h"
 #include "model/column_store.h"
 #include "model/designations.h"
@@ -27,6 +30,7 @@
 #include "model/translation_slots.h"
 #include "platform/fonts.h"
 #include "render/font_metrics.h"
+#include "render/open_page_model.h"
 #include "render/output_modes.h"
 #include "render/page_entries.h"
 #include "render/page_open.h"
@@ -46,7 +50,10 @@
 #include "support/quiet_progress_window.h"
 #include "support/recorded_messages.h"
 #include "ui/layout/layout_service_ui.h"
+#include "ui/modal_runner.h"
 #include "ui/print/print_run.h"
+#include "ui/print/utskrifts_form.h"
+#include "ui/shell/menu_commands.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -54,11 +61,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPageSize>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTransform>
+#include <algorithm>
 #include <cerrno>
 #include <gtest/gtest.h>
 
@@ -1037,4 +1047,76 @@ for path in sys.argv[2:]:
         // A page whose texts are broken into a word per line misses far more.
         EXPECT_LT(inkMismatch(pdf, dxf, 4), 0.08);
     }
+}
+
+// The example with its second page emptied (every object selected and erased) and not saved:
+// Export > PDF of all pages writes the whole project.
+TEST(ExamplePdf, AnEmptiedPageOfAnUnsavedProjectIsOutput)
+{
+    ProjectSessionFixture fixture;
+    OpenExample example(fixture);
+    ASSERT_TRUE(example.opened);
+    const std::vector<PageReference> pages = print_run_pages(PrintChoice::AllPages, {});
+    ASSERT_GE(pages.size(), 3U);
+    const PageReference second = pages[1];
+    oppnaSida(1, 0, 1, second.ref_NuLista, second.ref_NuListaID, second.ref_nuSida, 1);
+    ASSERT_EQ(doc().pageSetting.ref_nuSida, second.ref_nuSida);
+    select_all_objects();
+    ASSERT_TRUE(erase_selection(SelectionScope::All, 0));
+    ScopedMessageWindows messages;
+    messages.answer = 2;
+    QString pdf;
+    ScopedModalHandler handler([&pdf](QDialog& dialog) {
+        auto* form = qobject_cast<TutskriftsForm*>(&dialog);
+        if (!form)
+            return 2;
+        form->rb1->setChecked(true);
+        pdf = print_pdf_file(form->filename->text());
+        return 1;
+    });
+    utskriftProjekt(printJob_pdf);
+    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errorBodies.join('|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
+    // The layout symbols of the erased symbols are deleted, which the check log tells.
+    const std::vector<CheckFinding>& log = logg_findings();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const CheckFinding& f) { return f.code == 1130; }));
+    EXPECT_TRUE(pdf.startsWith(fixture.root())) << pdf.toStdString();
+}
+
+// The cable duct of the example's cabinet layout with its size label ("WxHxL:" and its width,
+// height and length): the label is written into the PDF and the DXF as it shows on the page.
+TEST(ExampleLayout, TheDuctLabelGoesIntoThePdfAndTheDxf)
+{
+    ProjectSessionFixture fixture;
+    OpenExample example(fixture);
+    ASSERT_TRUE(example.opened);
+    // The duct takes its label from the project: "WxHxL:" with the three sizes.
+    doc().projectSetting.kabelkanal_text = 3;
+    PageReference layout;
+    for (int row = 1; row < familyRowCount<pageSummary>() && layout.ref_nuSida == 0; ++row)
+        if (get_pageSummary(row).aktiv && get_pageSummary(row).typ == sidaTyp_layout)
+            layout.ref_nuSida = row;
+    ASSERT_GT(layout.ref_nuSida, 0);
+    const QString label = QStringLiteral("40x60x330");
+    PrintRunOptions options;
+    options.choice = PrintChoice::CurrentPage;
+    options.pdfFileName = fixture.root() + QStringLiteral("/layout.pdf");
+    options.dxfFolder = fixture.root() + QStringLiteral("/dxf/");
+    ASSERT_TRUE(QDir().mkpath(options.dxfFolder));
+
+    options.jobType = printJob_pdf;
+    ASSERT_EQ(print_projekt_pages(options, layout), 1);
+    const ToolRun pdf = runTool("pdftotext", { "-raw", options.pdfFileName, "-" });
+    if (!pdf.ran)
+        FAIL() << "pdftotext is not installed (tools/setup.sh installs it): PDF not read";
+    EXPECT_TRUE(pdf.output.contains(label)) << pdf.output.toStdString();
+
+    options.jobType = printJob_dxf;
+    ASSERT_EQ(print_projekt_pages(options, layout), 1);
+    const ToolRun dxf = dxfTexts(options.dxfFolder);
+    if (!dxf.ran)
+        FAIL() << "Python's ezdxf is not installed (tools/setup.sh installs it): DXF not read";
+    ASSERT_EQ(dxf.exitCode, 0) << dxf.output.toStdString();
+    EXPECT_TRUE(dxf.output.contains(label)) << dxf.output.toStdString();
+    EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
 }
