@@ -10,6 +10,7 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/question_service.h"
+#include "platform/files.h"
 #include "ui/modal_runner.h"
 #include "ui/print/print_commands.h"
 #include "ui/print/print_run.h"
@@ -216,7 +217,8 @@ void TutskriftsForm::okClick()
     // replaced only when the user says so; otherwise the form stays open for another name.
     if (utskriftsTyp == 2) {
         const QString file = print_pdf_file(filename->text());
-        if (QFileInfo::exists(file)) {
+        // A folder swapped for a link is not looked into: the export refuses to write there.
+        if (linkOnPathBelowAnchor(file).isEmpty() && QFileInfo::exists(file)) {
             eMessage().questionNr = kQuestionReplacePdf;
             eMessage().str1 = QDir::toNativeSeparators(file);
             eMessage().visashowmodal();
