@@ -3,6 +3,7 @@
 
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "model/question_service.h"
 #include "platform/pending_events.h"
 #include "platform/screens.h"
 #include "ui/dialog_keys.h"
@@ -15,20 +16,64 @@
 #include "ui/ui_text_table.h"
 #include "ui/window_fit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QWindow>
 #include <algorithm>
 #include <optional>
 #include <vector>
+
+namespace
+{
+
+constexpr int kDiscardChangesQuestion = 10;
+
+// What the user can change in the controls of `form` (not those of the dialogs it holds), one
+// entry per control in a fixed order: texts, choices, ticks, the texts and ticks of table cells.
+// A multi-line field that only shows something (read-only) is left out.
+QStringList controlState(const QWidget& form)
+{
+    QStringList state;
+    for (const QWidget* w : form.findChildren<QWidget*>()) {
+        if (w->window() != &form)
+            continue;
+        if (const auto* line = qobject_cast<const QLineEdit*>(w)) {
+            state << line->text();
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+            state << QString::number(combo->currentIndex()) << combo->currentText();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            if (button->isCheckable())
+                state << QString::number(int(button->isChecked()));
+        } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w)) {
+            if (!plain->isReadOnly())
+                state << plain->toPlainText();
+        } else if (const auto* rich = qobject_cast<const QTextEdit*>(w)) {
+            if (!rich->isReadOnly())
+                state << rich->toPlainText();
+        } else if (const auto* table = qobject_cast<const QTableWidget*>(w)) {
+            state << QString::number(table->rowCount());
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c)
+                    if (const QTableWidgetItem* item = table->item(r, c))
+                        state << item->text() << QString::number(int(item->checkState()));
+        }
+    }
+    return state;
+}
+
+} // namespace
 
 FormBase::FormBase(QWidget* parent)
     : QDialog(parent)
@@ -41,7 +86,7 @@ FormBase::FormBase(QWidget* parent)
     m_help = new QPushButton(this);
     m_help->setObjectName(QStringLiteral("help"));
     connect(m_ok, &QPushButton::clicked, this, [this] { okClick(); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { cancelClick(); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { cancelRequested(); });
     connect(m_help, &QPushButton::clicked, this, [this] { show_help_context(helpContext); });
     applyButtonTexts();
     register_ui_language_window(
@@ -95,6 +140,27 @@ void FormBase::setVisible(bool visible)
         }
     }
     QDialog::setVisible(visible);
+    // Taken after the form's own show handling has filled its controls.
+    m_shownState.reset();
+    if (visible)
+        m_shownState = controlState(*this);
+}
+
+bool FormBase::holdsChanges() const
+{
+    return isVisible() && m_shownState && *m_shownState != controlState(*this);
+}
+
+void FormBase::cancelRequested()
+{
+    if (asksBeforeDiscarding && holdsChanges()) {
+        TeMessage& question = eMessage();
+        question.questionNr = kDiscardChangesQuestion;
+        question.visashowmodal();
+        if (question.svar != 1)
+            return;
+    }
+    cancelClick();
 }
 
 namespace
@@ -182,7 +248,7 @@ void FormBase::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (!take_ok_cancel_key(
-            event, [this] { okClick(); }, [this] { cancelClick(); }))
+            event, [this] { okClick(); }, [this] { cancelRequested(); }))
         QDialog::keyPressEvent(event);
 }
 

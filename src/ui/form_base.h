@@ -1,9 +1,12 @@
 // The base of the program's dialogs: shown modally, centred on the main window; Enter runs the
 // OK handler (outside multi-line text fields), Esc runs the cancel handler, and the help button
-// opens the dialog's help topic. Result 1 is OK.
+// opens the dialog's help topic. Result 1 is OK. A form whose fields the user changed asks before
+// Cancel or Esc discards the changes.
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
+#include <optional>
 
 class QHBoxLayout;
 class QKeyEvent;
@@ -28,6 +31,16 @@ public:
     virtual void okClick() { done(1); }
     // The cancel handler: closes with 2.
     virtual void cancelClick() { done(2); }
+    // What Cancel, Esc and closing the window run: when the form holds changes, asks whether to
+    // discard them and runs the cancel handler only when the answer is yes.
+    void cancelRequested();
+
+    // Whether Cancel asks before discarding changes; a form whose Cancel loses no work (a
+    // picker, a search) turns it off.
+    bool asksBeforeDiscarding = true;
+    // Whether the user changed the form since it was shown: by default, whether a field, a
+    // choice, a tick or a table cell of the form differs from what it held when shown.
+    virtual bool holdsChanges() const;
 
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
@@ -53,7 +66,7 @@ public:
     void keepButtonsOnScreen();
 
 public Q_SLOTS:
-    void reject() override { cancelClick(); }
+    void reject() override { cancelRequested(); }
 
 protected:
     // The row of OK, Cancel and Help at the bottom right, for the subclass's layout.
@@ -67,6 +80,7 @@ private:
     QPushButton* m_help = nullptr;
     QHBoxLayout* m_row = nullptr;
     UiTextTable* m_texts = nullptr;
+    std::optional<QStringList> m_shownState; // what the controls held when the form was shown
 };
 
 // Shows any dialog the way every form is shown (see FormBase::showCentred).

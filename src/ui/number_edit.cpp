@@ -81,7 +81,7 @@ double NumberEdit::valueFromText(const QString& text) const
     const auto [start, end] = numberSpan(text, prefix(), suffix());
     QString number = text.mid(start, end - start);
     number.replace(locale().negativeSign(), QStringLiteral("-"));
-    const double typed = parse_decimal_text(number);
+    const double typed = parse_decimal_text(number, locale());
     if (typed != kInvalidDecimal)
         return typed;
     // Digits of the desktop's own script, which the edit shows under such a locale.
@@ -90,6 +90,21 @@ double NumberEdit::valueFromText(const QString& text) const
 
 QValidator::State NumberEdit::validate(QString& text, int& pos) const
 {
+    // A number the program reads (with "," or "." before the decimals, in digit groups or not)
+    // stays as typed until it is taken; then the edit shows it in the desktop's form.
+    const auto [start, end] = numberSpan(text, prefix(), suffix());
+    QString number = text.mid(start, end - start);
+    number.replace(locale().negativeSign(), QStringLiteral("-"));
+    const double typed = parse_decimal_text(number, locale());
+    const bool hasDigit = std::any_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); });
+    if (typed != kInvalidDecimal && hasDigit)
+        return typed >= minimum() && typed <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+    // On the way to such a number: a sign, a separator or a digit group still being typed
+    // ("1 24" before "1 245"). A text no typing can make a number of ("1.245," where a comma
+    // groups digits) is refused as the desktop's reading refuses it.
+    for (const QLatin1String more : { QLatin1String("0"), QLatin1String("00"), QLatin1String("000") })
+        if (parse_decimal_text(number + more, locale()) != kInvalidDecimal)
+            return QValidator::Intermediate;
     text = withDecimalSeparatorOf(locale(), text, prefix(), suffix());
     return QDoubleSpinBox::validate(text, pos);
 }

@@ -18,9 +18,10 @@ public:
     // The text the edit shows for its value gives that value back unrounded, so an edit the
     // user did not change (or typed back to what it showed) keeps the value it was given.
     double valueFromText(const QString& text) const override;
-    // "," and "." both serve as the decimal separator, whatever the desktop's: the other one is
-    // written as the desktop's as it is typed or pasted, never read as a digit group (a comma
-    // typed where the separator is a point would otherwise make 50,5 read as 505).
+    // "," and "." both serve as the decimal separator, whatever the desktop's: a lone one is
+    // never read as a digit group (a comma typed where the separator is a point would otherwise
+    // make 50,5 read as 505). The digit groups of the edit's locale are read: "1 245,50" under
+    // Swedish, "1,245.50" under English.
     QValidator::State validate(QString& text, int& pos) const override;
 
 private:

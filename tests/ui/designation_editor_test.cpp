@@ -12,6 +12,7 @@
 #include "ui/shell/menu_commands.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST_F(DesignationEditorTest, RenameMergesAfterTheChecks)
 
     grid(DesignationKind::Installation).item(1, TeditInstLocFunc::NameColumn)->setText(" A1 ");
     messages.answer = 2;
-    form.cancelClick();
+    form.cancelButton()->click();
     EXPECT_EQ(messages.questions, QList<int>({ 10 }));
     EXPECT_EQ(form.result(), 0);
     form.okClick();

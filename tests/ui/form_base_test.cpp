@@ -2,6 +2,7 @@
 // run the cancel handler, and the OK handler decides whether the dialog closes. The main
 // window's dialogs belong to the window that stands, and open over the window they are opened
 // from.
+#include "support/recorded_messages.h"
 #include "support/standing_main_window.h"
 #include "support/wait_for.h"
 #include "ui/form_base.h"
@@ -10,6 +11,8 @@
 #include "ui/modal_runner.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCursor>
 #include <QDialog>
 #include <QKeyEvent>
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <functional>
@@ -84,6 +88,92 @@ TEST(FormBase, EnterRunsTheOkHandlerOutsideMultiLineFieldsAndEscapeCancels)
     form.reject();
     EXPECT_EQ(form.result(), 2);
     form.hide();
+}
+
+namespace
+{
+
+// A form with a field of each kind the user changes: a text, a choice, a tick, a table cell.
+class FieldsForm : public FormBase
+{
+public:
+    FieldsForm()
+    {
+        auto* layout = new QVBoxLayout(this);
+        choice->addItems({ QStringLiteral("a"), QStringLiteral("b") });
+        table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("cell")));
+        for (QWidget* w : std::initializer_list<QWidget*> { line, choice, tick, table })
+            layout->addWidget(w);
+        layout->addLayout(buttonRow());
+    }
+    QLineEdit* line = new QLineEdit(this);
+    QComboBox* choice = new QComboBox(this);
+    QCheckBox* tick = new QCheckBox(this);
+    QTableWidget* table = new QTableWidget(1, 1, this);
+};
+
+} // namespace
+
+// Cancel, Esc and closing the window ask question 10 (discard the changes?) when a field of the
+// shown form was changed: No keeps the form open with the change, Yes closes it with 2. A form
+// left as shown, or one whose Cancel loses no work, closes at once.
+TEST(FormBase, CancelAsksBeforeDiscardingChangedFields)
+{
+    struct Case {
+        const char* name;
+        std::function<void(FieldsForm&)> change; // empty: nothing changed
+        std::function<void(FieldsForm&)> cancel;
+        bool asks;
+    };
+    const auto escape = [](FieldsForm& f) { press(f, Qt::Key_Escape); };
+    const auto button = [](FieldsForm& f) { f.cancelButton()->click(); };
+    const auto close = [](FieldsForm& f) { f.close(); };
+    const Case cases[] = {
+        { "nothing changed", {}, escape, false },
+        { "a text", [](FieldsForm& f) { f.line->setText(QStringLiteral("x")); }, escape, true },
+        { "a choice", [](FieldsForm& f) { f.choice->setCurrentIndex(1); }, button, true },
+        { "a tick", [](FieldsForm& f) { f.tick->setChecked(true); }, close, true },
+        { "a table cell", [](FieldsForm& f) { f.table->item(0, 0)->setText(QStringLiteral("y")); }, escape,
+            true },
+        { "changed and changed back",
+            [](FieldsForm& f) {
+                f.line->setText(QStringLiteral("x"));
+                f.line->clear();
+            },
+            button, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedMessageWindows messages;
+        FieldsForm form;
+        form.show();
+        QApplication::processEvents();
+        form.setResult(0);
+        if (c.change)
+            c.change(form);
+        messages.answer = 2;
+        c.cancel(form);
+        if (c.asks) {
+            EXPECT_EQ(messages.questions, QList<int>({ 10 }));
+            EXPECT_EQ(form.result(), 0);
+            EXPECT_TRUE(form.isVisible());
+            messages.answer = 1;
+            c.cancel(form);
+        }
+        EXPECT_EQ(form.result(), 2);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(messages.questions.size(), c.asks ? 2 : 0);
+
+        FieldsForm picker;
+        picker.asksBeforeDiscarding = false;
+        picker.show();
+        QApplication::processEvents();
+        if (c.change)
+            c.change(picker);
+        c.cancel(picker);
+        EXPECT_FALSE(picker.isVisible()) << "a picker closes without a question";
+        EXPECT_EQ(messages.questions.size(), c.asks ? 2 : 0);
+    }
 }
 
 // A main window's dialog is its child and goes with it; one made before the window stood is

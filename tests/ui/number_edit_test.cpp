@@ -199,3 +199,33 @@ TEST(NumberEdit, ATypedNumberReadsTheSameInEveryFieldUnderEveryLocale)
             EXPECT_EQ(typed_number(QString::fromLatin1(notANumber)), std::nullopt) << notANumber;
     }
 }
+
+// A number typed in the digit groups of the edit's locale is taken as the number and shown in
+// the edit's own form.
+TEST(NumberEdit, ANumberTypedInTheLocalesDigitGroupsIsRead)
+{
+    struct Case {
+        QLocale locale;
+        const char* typed; // UTF-8
+        double value;
+    };
+    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const Case cases[] = {
+        { swedish, "1 245,50", 1245.5 },
+        { swedish, "1\u00a0089,00", 1089 },
+        { english, "1,245.50", 1245.5 },
+        { english, "1,5", 1.5 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " \"" + c.typed + "\"");
+        NumberEdit edit;
+        edit.setLocale(c.locale);
+        setUp(edit, 2.5, 2);
+        edit.selectAll();
+        QTest::keyClicks(&edit, QString::fromUtf8(c.typed));
+        QTest::keyClick(&edit, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(edit.value(), c.value);
+        EXPECT_EQ(edit.text(), c.locale.toString(c.value, 'f', 2).remove(c.locale.groupSeparator()));
+    }
+}

@@ -437,6 +437,20 @@ TEST_F(PrintRunTest, DxfFilesPassTheAuditAndHoldThePagesLinesAndTexts)
     }
 }
 
+// A DXF run tells the files it wrote: two pages that give the same file name write one file,
+// and the count says so rather than the pages walked.
+TEST_F(PrintRunTest, DxfRunCountsTheFilesItWrote)
+{
+    pageSummary second = get_pageSummary(rows[1]);
+    second.sidnummer = get_pageSummary(rows[0]).sidnummer;
+    put_pageSummary(rows[1], second, false);
+    options.jobType = printJob_dxf;
+    const int told = print_projekt_pages(options, {});
+    const QStringList files = QDir(options.dxfFolder).entryList({ "*.DXF" }, QDir::Files);
+    EXPECT_EQ(files.size(), kPages - 1);
+    EXPECT_EQ(told, files.size());
+}
+
 TEST_F(PrintRunTest, DxfRunThatCannotWriteAFileStopsAtTheFirstPage)
 {
     options.jobType = printJob_dxf;

@@ -413,6 +413,32 @@ TEST_F(ProjectSettingsForm, CancelPutsEverySlotBackAndClosesEvenWhenALibraryCann
     EXPECT_EQ(symbibSlot(3).entryCount(), 0);
 }
 
+// Settings chosen in the dialog of a new project are not lost to an Escape: the dialog asks
+// whether to discard them, keeps them on No, and closes with the project's settings unchanged
+// only on Yes.
+TEST_F(ProjectSettingsForm, EscapeAsksBeforeDiscardingTheChosenSettings)
+{
+    projectSetting_Memory& s = doc().projectSetting;
+    const QString fontBefore = s.font;
+    TprojectSettings& form = shownForm();
+    form.show();
+    QApplication::processEvents();
+    ScopedMessageWindows messages;
+    edit(form, "fontEdit")->setText(QStringLiteral("Another font"));
+    messages.answer = 2;
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(messages.questions, QList<int>({ 10 }));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(edit(form, "fontEdit")->text(), QStringLiteral("Another font"));
+
+    messages.answer = 1;
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(messages.questions, QList<int>({ 10, 10 }));
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), 2);
+    EXPECT_EQ(s.font, fontBefore);
+}
+
 TEST_F(ProjectSettingsForm, ChoosingAnOlderOrForeignFileChangesNoSlot)
 {
     const QString notALibrary = libraries.filePath(QStringLiteral("notes.qld"));

@@ -249,6 +249,23 @@ TEST_F(SymbolEngravingTest, AnEngravingPickOfASymbolWithoutEngravingsSaysWhereOn
     }
 }
 
+// OK in the engraving dialog without a plate definition says what is missing and keeps the
+// dialog open; with one it closes.
+TEST_F(SymbolEngravingTest, OkWithoutAPlateDefinitionSaysSo)
+{
+    Tgravyr2layout& dialog = gravyr2layout();
+    dialog.filID_EDS = 0;
+    dialog.gravyrID_symbolgravyr = 0;
+    dialog.gravyr_db_bibID = 0;
+    ScopedModalHandler handler([&](QDialog& shown) {
+        dialog.okClick();
+        EXPECT_EQ(shown.result(), 0); // still open
+        return 2;
+    });
+    EXPECT_EQ(dialog.run(686), 2);
+    EXPECT_EQ(messages.errors, (QList<int> { 1581 }));
+}
+
 // A symbol without components has nothing to place: the refusal says where a component is
 // given to it, in the words of the symbol dialog (its Components tab and Add button).
 TEST_F(SymbolEngravingTest, AComponentPickOfASymbolWithoutComponentsSaysWhereOneIsAdded)

@@ -586,7 +586,7 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     for (const auto& [grid, takesMarker] : cellKeys)
         grid->setItemDelegate(new CellKeysDelegate(this, takesMarker, [this, grid = grid](bool ok) {
             if (!ok)
-                cancelClick();
+                cancelRequested();
             else if (grid != gravyrRader)
                 okClick();
         }));

@@ -41,6 +41,7 @@ FirstUseForm<TplintFormVisa> strip;
 TselectIOplint::TselectIOplint(QWidget* parent)
     : FormBase(parent)
 {
+    asksBeforeDiscarding = false; // a choice or a run: Cancel loses no work
     setObjectName(QStringLiteral("TselectIOplint"));
     auto* layout = new QVBoxLayout(this);
     ioPlintGrid = newList(this, 9);

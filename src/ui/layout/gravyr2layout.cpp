@@ -14,6 +14,7 @@
 #include "model/bib_id.h"
 #include "model/designations.h"
 #include "model/editor_state.h"
+#include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
@@ -53,6 +54,7 @@ constexpr int kHelpFreeEngraving = 686;
 constexpr int kHelpEngravingProperties = 687;
 constexpr int kToolPlaceEngraving = 253;
 constexpr int kPlaceholder = 1109;
+constexpr int kNoDefinitionError = 1581;
 
 QString text(int n)
 {
@@ -285,8 +287,10 @@ void Tgravyr2layout::loadRecord(int row)
 
 void Tgravyr2layout::loadFromSymbol(qint32 symbolRow, qint32 number)
 {
+    // The definition shown goes with the one chosen: none until the symbol's engraving loads.
     gravyr_db_bibID = 0;
     gravyrID_symbolgravyr = 0;
+    showDefinition(0);
     if (symbolRow <= 0 || symbolRow >= familyRowCount<pageSymbol_Memory>() || !valid_engraving_number(number))
         return;
     const pageSymbol_Memory s = get_pageSymbol_Memory(symbolRow);
@@ -395,8 +399,11 @@ void Tgravyr2layout::okClick()
         gravyrRader_text[size_t(r)][size_t(slot)] = cut_engraving_text(line->text().trimmed());
     }
     gravyrKommentar_text[size_t(slot)] = cut_engraving_text(m_note->text().trimmed());
-    if (gravyr_db_bibID > 0)
-        done(1);
+    if (gravyr_db_bibID <= 0) {
+        errorMsg().visa(kNoDefinitionError);
+        return;
+    }
+    done(1);
 }
 
 void Tgravyr2layout::hideEvent(QHideEvent* event)

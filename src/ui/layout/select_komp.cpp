@@ -85,6 +85,7 @@ TselectKomp::TselectKomp(QWidget* parent)
     , m_list(new QTableWidget(0, kKompColumns, this))
     , m_timer(new QTimer(this))
 {
+    asksBeforeDiscarding = false; // a choice or a run: Cancel loses no work
     setObjectName(QStringLiteral("TselectKomp"));
     setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     m_filter->setObjectName(QStringLiteral("searchDB"));

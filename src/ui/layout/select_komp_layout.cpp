@@ -88,6 +88,7 @@ TselectKompLayout::TselectKompLayout(QWidget* parent)
     , m_details(makeGrid(0, kPickerDetailColumns, "kompDB", this))
     , m_timer(new QTimer(this))
 {
+    asksBeforeDiscarding = false; // a choice or a run: Cancel loses no work
     setObjectName(QStringLiteral("TselectKompLayout"));
     setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     setWindowFlag(Qt::Tool);

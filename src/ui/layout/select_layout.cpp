@@ -106,6 +106,7 @@ constexpr int kWrittenRole = Qt::UserRole + 1;
 TselectLayout::TselectLayout(QWidget* parent)
     : FormBase(parent)
 {
+    asksBeforeDiscarding = false; // a choice or a run: Cancel loses no work
     setObjectName(QStringLiteral("TselectLayout"));
     setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     helpContext = kHelpLayoutSymbol;

@@ -116,6 +116,7 @@ void ComponentImportModel::reset()
 TdBimport::TdBimport(QWidget* parent)
     : FormBase(parent)
 {
+    asksBeforeDiscarding = false; // a choice or a run: Cancel loses no work
     uiTexts().caption(this, 118);
     setObjectName(QStringLiteral("TdBimport"));
     helpContext = 2040;

@@ -125,6 +125,7 @@ void destroyDbObjImport()
 TdbObjImport::TdbObjImport(QWidget* parent)
     : FormBase(parent)
 {
+    asksBeforeDiscarding = false; // a choice or a run: Cancel loses no work
     setObjectName(QStringLiteral("TdbObjImport"));
     uiTexts().caption(this, 11020);
     setMinimumSize(500, 300);

@@ -151,6 +151,7 @@ QVariant SearchSymbibModel::headerData(int section, Qt::Orientation orientation,
 TsearchSymbib::TsearchSymbib(QWidget* parent)
     : FormBase(parent)
 {
+    asksBeforeDiscarding = false; // a choice or a run: Cancel loses no work
     setObjectName(QStringLiteral("TsearchSymbib"));
     setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     setModal(false);

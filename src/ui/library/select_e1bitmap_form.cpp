@@ -48,6 +48,7 @@ QString text(int n)
 TselectE1bitmap::TselectE1bitmap(QWidget* parent)
     : FormBase(parent)
 {
+    asksBeforeDiscarding = false; // a choice or a run: Cancel loses no work
     setObjectName(QStringLiteral("TselectE1bitmap"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     m_grid = new QTableWidget(0, ColumnCount, this);

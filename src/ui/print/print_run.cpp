@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QPrinter>
+#include <QSet>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -143,6 +144,7 @@ private:
     // folders are flushed once at the run's end, not once per page, which waits for the disk
     // again.
     FolderFlushBatch m_dxfFolders;
+    QSet<QString> m_dxfFiles; // the files the DXF run wrote
 };
 
 int PrintRun::run()
@@ -200,7 +202,10 @@ int PrintRun::run()
         progress.taBortForm();
     else
         progress.taBortFormKLAR();
-    return m_stopped ? -1 : m_count;
+    if (m_stopped)
+        return -1;
+    // A DXF run tells the files it wrote: pages that give the same file name write one file.
+    return m_options.jobType == printJob_dxf ? int(m_dxfFiles.size()) : m_count;
 }
 
 // Generates every list page again when the run asks for it; their sheets change with their row
@@ -389,16 +394,19 @@ void PrintRun::outputPage(const PrintRunStep& step)
         progress.progress3_new_stepIt(1);
         break;
     }
-    case printJob_dxf:
+    case printJob_dxf: {
         // A file that cannot be written (its error is shown) or a cancel inside the page stops
         // the run: the next pages would fail the same way.
-        if (!dxf_export_page(m_options.dxfFolder, page, m_options.dxfFolderTree, &m_dxfFolders)) {
+        const QString path = dxf_page_file_name(m_options.dxfFolder, page, m_options.dxfFolderTree);
+        if (!dxf_write_open_page(path, &m_dxfFolders)) {
             m_cancelled = progress.isCancelled();
             m_stopped = true;
             return;
         }
+        m_dxfFiles.insert(path);
         progress.progress2_new_stepIt(1);
         break;
+    }
     default:
         return;
     }
@@ -650,11 +658,6 @@ QString dxf_page_file_name(const QString& folder, const PageReference& page, boo
             name += QLatin1Char('-') + QString::number(page.ref_NuListaID);
     }
     return dxf_page_folder(folder, page.ref_nuSida) + name + QStringLiteral(".DXF");
-}
-
-bool dxf_export_page(const QString& folder, const PageReference& page, bool folderTree, FolderFlushBatch* batch)
-{
-    return dxf_write_open_page(dxf_page_file_name(folder, page, folderTree), batch);
 }
 
 QString print_pdf_file(const QString& name)

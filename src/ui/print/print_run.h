@@ -10,7 +10,6 @@
 #include <functional>
 #include <vector>
 
-class FolderFlushBatch;
 class QPrinter;
 
 inline constexpr int printJob_printer = 1;
@@ -91,8 +90,3 @@ QString dxf_page_folder(const QString& folder, int pageRow);
 // ".DXF"; in the folder tree, the page's folder + its page number (a list sheet: its list and
 // sheet numbers) + ".DXF".
 QString dxf_page_file_name(const QString& folder, const PageReference& page, bool folderTree = false);
-
-// Exports the open page into its DXF file (given a batch, written through it); false (error 700
-// shown) when it cannot be written.
-bool dxf_export_page(
-    const QString& folder, const PageReference& page, bool folderTree = false, FolderFlushBatch* batch = nullptr);

@@ -76,6 +76,7 @@ TutskriftsForm::TutskriftsForm(QPrinter& printer, QWidget* parent)
     : FormBase(parent)
     , m_printer(printer)
 {
+    asksBeforeDiscarding = false; // a choice or a run: Cancel loses no work
     setObjectName(QStringLiteral("utskriftsForm"));
     rb1 = new QRadioButton(this);
     rb2 = new QRadioButton(this);

@@ -29,7 +29,6 @@ constexpr int kYesText = 2285;
 constexpr int kNoText = 2284;
 constexpr int kEmptyNameError = 367;
 constexpr int kStoreQuestion = 9;
-constexpr int kDiscardQuestion = 10;
 constexpr DesignationKind kKinds[]
     = { DesignationKind::Installation, DesignationKind::Location, DesignationKind::Function };
 
@@ -232,10 +231,13 @@ void TeditInstLocFunc::okClick()
     done(1);
 }
 
+bool TeditInstLocFunc::holdsChanges() const
+{
+    return changed || FormBase::holdsChanges();
+}
+
 void TeditInstLocFunc::cancelClick()
 {
-    if (changed && !askQuestion(kDiscardQuestion))
-        return;
     done(2);
 }
 

@@ -34,6 +34,7 @@ public:
 
     void okClick() override;
     void cancelClick() override;
+    bool holdsChanges() const override;
 
     void applyTexts();
 

@@ -28,6 +28,7 @@ QString text(int n)
 TformArkivera::TformArkivera(QWidget* parent)
     : FormBase(parent)
 {
+    asksBeforeDiscarding = false; // a choice or a run: Cancel loses no work
     setObjectName(QStringLiteral("formArkivera"));
     setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     m0 = new QLabel(this);

@@ -81,6 +81,7 @@ bool waitForSave()
 TformRestore::TformRestore(QWidget* parent)
     : FormBase(parent)
 {
+    asksBeforeDiscarding = false; // a choice or a run: Cancel loses no work
     setObjectName(QStringLiteral("formRestore"));
     setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     helpContext = 132;
