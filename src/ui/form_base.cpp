@@ -41,35 +41,41 @@ namespace
 constexpr int kDiscardChangesQuestion = 10;
 
 // What the user can change in the controls of `form` (not those of the dialogs it holds), one
-// entry per control in a fixed order: texts, choices, ticks, the texts and ticks of table cells.
-// A multi-line field that only shows something (read-only) is left out.
+// entry per control: texts, choices, ticks, the texts and ticks of table cells. A multi-line field
+// that only shows something (read-only) is left out. Each entry starts with its control's address
+// and the list is sorted: showing a page of a tab widget moves it among its siblings, which
+// changes the order in which the controls are found but not what they hold.
 QStringList controlState(const QWidget& form)
 {
     QStringList state;
     for (const QWidget* w : form.findChildren<QWidget*>()) {
         if (w->window() != &form)
             continue;
+        QStringList values;
         if (const auto* line = qobject_cast<const QLineEdit*>(w)) {
-            state << line->text();
+            values << line->text();
         } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
-            state << QString::number(combo->currentIndex()) << combo->currentText();
+            values << QString::number(combo->currentIndex()) << combo->currentText();
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
             if (button->isCheckable())
-                state << QString::number(int(button->isChecked()));
+                values << QString::number(int(button->isChecked()));
         } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w)) {
             if (!plain->isReadOnly())
-                state << plain->toPlainText();
+                values << plain->toPlainText();
         } else if (const auto* rich = qobject_cast<const QTextEdit*>(w)) {
             if (!rich->isReadOnly())
-                state << rich->toPlainText();
+                values << rich->toPlainText();
         } else if (const auto* table = qobject_cast<const QTableWidget*>(w)) {
-            state << QString::number(table->rowCount());
+            values << QString::number(table->rowCount());
             for (int r = 0; r < table->rowCount(); ++r)
                 for (int c = 0; c < table->columnCount(); ++c)
                     if (const QTableWidgetItem* item = table->item(r, c))
-                        state << item->text() << QString::number(int(item->checkState()));
+                        values << item->text() << QString::number(int(item->checkState()));
         }
+        if (!values.isEmpty())
+            state << QString::number(quintptr(w), 16) + QChar(0x1f) + values.join(QChar(0x1e));
     }
+    state.sort();
     return state;
 }
 

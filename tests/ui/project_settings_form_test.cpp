@@ -424,6 +424,19 @@ TEST_F(ProjectSettingsForm, EscapeAsksBeforeDiscardingTheChosenSettings)
     form.show();
     QApplication::processEvents();
     ScopedMessageWindows messages;
+    // Only visiting every page changes nothing: Escape then closes without a question.
+    auto* pages = form.findChild<QTabWidget*>();
+    ASSERT_NE(pages, nullptr);
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        QApplication::processEvents();
+    }
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(messages.questions.isEmpty());
+    EXPECT_FALSE(form.isVisible());
+    form.show();
+    QApplication::processEvents();
+
     edit(form, "fontEdit")->setText(QStringLiteral("Another font"));
     messages.answer = 2;
     QTest::keyClick(&form, Qt::Key_Escape);
