@@ -200,9 +200,10 @@ void placeCablePart(qint32 bibID, const QPoint& click)
         d.visaKabelnamn = true;
         d.undoRedo = false;
         d.kabelPartSelect = 0;
+        // The installation, location, cable type, length and comment stay as the dialog showed
+        // them last: a run of cables is placed one after the other. The automatic designation
+        // brings the values of its cable where it names one.
         view.refillDesignationCombos();
-        d.installation = doc().pageSetting.nuInstallation;
-        d.location = doc().pageSetting.nuLocation;
         d.kabelID = make_symbolID_name(bibID, d.kabelPartX);
         d.on_Activate();
         d.FormShow();

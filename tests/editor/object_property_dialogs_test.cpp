@@ -681,6 +681,51 @@ TEST_F(ObjectPropertyDialogsTest, ContinuedPlacingPutsEachClickOnTheNextFreeCore
     EXPECT_EQ(cables.size(), 1u);
 }
 
+// A second new cable starts with what the dialog held when the first was stored: its installation
+// and location (not the page's), cable type, length and comment, as long as its automatic
+// designation names no cable; the list and cable-name boxes are ticked again and the first core
+// is chosen.
+TEST_F(ObjectPropertyDialogsTest, ASecondNewCableStartsWithWhatTheFirstLeftInTheDialog)
+{
+    setCableUndoHeader();
+    const qint32 type = addCableType();
+    const qint32 bib = addLibrarySymbol(144, {});
+    doc().pageSetting.nuInstallation = QStringLiteral("PAGE");
+    doc().pageSetting.nuLocation = QStringLiteral("ROOM");
+    dialogs.beforeOk = [type] {
+        TeditCableModel& d = editCable();
+        d.installation = QStringLiteral("P1");
+        d.location = QStringLiteral("A");
+        d.kabelID = QStringLiteral("W7");
+        d.kabelNamnAndrat(true);
+        d.takeCableType(type, 7);
+        d.cabLength = 12.5;
+        d.beskrivning = QStringLiteral("pump");
+        d.kLista = false;
+        d.visaKabelnamn = false;
+    };
+    clickWith(144, bib, 100000, 40000);
+    ASSERT_EQ(dialogs.cableShown, 1);
+    ASSERT_EQ(get_daraCable(get_pageKabelPart(editCable().kabelPartID).cable_Ref).symbolID, QStringLiteral("W7"));
+
+    TeditCableModel shown;
+    dialogs.beforeOk = [&shown] { shown = editCable(); };
+    clickWith(144, bib, 200000, 40000);
+    ASSERT_EQ(dialogs.cableShown, 2);
+    EXPECT_EQ(shown.installation, QStringLiteral("P1"));
+    EXPECT_EQ(shown.location, QStringLiteral("A"));
+    EXPECT_NE(shown.kabelID, QStringLiteral("W7"));
+    EXPECT_EQ(shown.filID_EC1, 0);
+    EXPECT_EQ(shown.vald_kabel_bibID, type);
+    EXPECT_EQ(shown.vald_kabel_bibID_ID, 7);
+    EXPECT_TRUE(shown.coreTabsVisible);
+    EXPECT_EQ(shown.cabLength, 12.5);
+    EXPECT_EQ(shown.beskrivning, QStringLiteral("pump"));
+    EXPECT_TRUE(shown.kLista);
+    EXPECT_TRUE(shown.visaKabelnamn);
+    EXPECT_EQ(shown.partSelektRow, 1);
+}
+
 // The cable dialog's OK writes the cable besides the part: a new cable, or the length, type,
 // comment and list flag of the cable it names. Its step records the cable too, so undo gives
 // the cable back as it stood (a cable it created no longer in use) and redo as the OK left it
