@@ -317,14 +317,10 @@ void drop_moved_selection()
             copy_pageGravyr(undo, row, 0, 0, undoTyp_moved + kUndoAfterChange);
             reload = true;
         } else if (inRange(typ, 160, 163)) {
-            // A wire name or specification keeps everything but its point.
             const bool name = typ <= 161;
             const auto copy = name ? copy_pageWire : copy_pageWireSpec;
             copy(undo, row, 0, 0, undoTyp_moved);
-            if (name)
-                store_moved_position<pageWire>(row, e.x1, e.y1);
-            else
-                store_moved_position<pageWireSpec>(row, e.x1, e.y1);
+            (name ? store_moved_pageWire : store_moved_pageWireSpec)(row, e.x1, e.y1);
             copy(undo, row, 0, 0, undoTyp_moved + kUndoAfterChange);
             reload = true;
         } else if (inRange(typ, 80, 83)) {

@@ -14,6 +14,7 @@
 #include "model/record_families_pages.h"
 #include "model/store_row_helpers.h"
 #include "model/store_rows.h"
+#include "model/wire_numbers.h"
 
 #include <algorithm>
 
@@ -204,6 +205,34 @@ void store_pageWire(qint32& row, const PageWireFields& f)
         header.symbolUndoID = w.symbolUndoID;
         put_pageWire(0, header);
     }
+}
+
+void store_moved_pageWire(int row, qint32 x, qint32 y)
+{
+    if (row <= 0 || row >= familyRowCount<pageWire>())
+        return;
+    pageWire w = get_pageWire(row);
+    if (!w.aktiv)
+        return;
+    w.moved = true;
+    w.x1 = x;
+    w.y1 = y;
+    if (w.wireNameDef > 2 && w.typ == 160 && !w.offline)
+        w.wireNumber = make_wireNumber(w.wireNameDef, x, y, row);
+    put_pageWire(row, w);
+}
+
+void store_moved_pageWireSpec(int row, qint32 x, qint32 y)
+{
+    if (row <= 0 || row >= familyRowCount<pageWireSpec>())
+        return;
+    pageWireSpec s = get_pageWireSpec(row);
+    if (!s.aktiv)
+        return;
+    s.moved = true;
+    s.x1 = x;
+    s.y1 = y;
+    put_pageWireSpec(row, s);
 }
 
 void store_pageWireSpec(qint32& row, qint32 templateRow, qint32 x, qint32 y, qint32 typ, qint32 variant,

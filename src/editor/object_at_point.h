@@ -46,6 +46,13 @@ struct PageWireFields {
 // Creates (row 0) or updates wire name `row` on the open page; `row` becomes the row written.
 void store_pageWire(qint32& row, const PageWireFields& f);
 
+// Stores wire name `row` (or specification) moved to (x, y), marked moved, so that the next
+// analysis of its potential takes it as the one changed. A leading, online wire name numbered by
+// its page and place (modes 3 to 5) takes the number its new place gives; other wire names keep
+// theirs. An inactive row is left alone.
+void store_moved_pageWire(int row, qint32 x, qint32 y);
+void store_moved_pageWireSpec(int row, qint32 x, qint32 y);
+
 // Creates (row 0) or updates wire specification `row` at (x, y) on the open page. A new one
 // starts from `templateRow` (above 0) or empty, with a new GUID, and takes row `wantedRow` while
 // it is free (undo gives a specification back its row); an existing one keeps its wire type,

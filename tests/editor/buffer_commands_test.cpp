@@ -126,22 +126,26 @@ protected:
         doc().openPage.e_gfx[i].refID = i;
         return row;
     }
-    // A stored wire name of page 3 and its selected anchor entry.
-    static void addWireName(qint32 x, qint32 y, const QString& number)
+    // A stored wire name of page 3 and its selected anchor entry; its row.
+    static int addWireName(
+        qint32 x, qint32 y, const QString& number, qint32 numbering = 0, qint32 typ = 160, bool offline = false)
     {
         pageWire w;
         w.aktiv = true;
-        w.typ = 160;
+        w.typ = typ;
+        w.wireNameDef = numbering;
+        w.offline = offline;
         w.page_Ref = 3;
         w.x1 = x;
         w.y1 = y;
         w.wireNumber = number;
         w.symbol_bibID = 100000009;
         w.symbol_bibID_ID = 1;
-        objektRecord e = graphicEntry(160, x, y);
+        objektRecord e = graphicEntry(typ, x, y);
         e.filID = addRecord(w, false);
         e.selekt = true;
         append_objektRecord(e);
+        return e.filID;
     }
     static std::vector<qint32> undoKinds()
     {
@@ -855,6 +859,47 @@ TEST_F(BufferCommandsTest, MoveKeepsARectanglesFillMarkAndStoresWireNamesAtTheir
     EXPECT_EQ(undoKinds(),
         (std::vector<qint32> { undoTyp_moved, undoTyp_moved + kUndoAfterChange, undoTyp_moved,
             undoTyp_moved + kUndoAfterChange }));
+}
+
+// A wire name numbered by its page and column is numbered again from where it is dropped, and
+// undo gives its number back with its place; the numbering modes that do not depend on the
+// place, a second name of a potential and an offline name keep their numbers. Every moved name
+// is marked moved for the analysis of its potential.
+TEST_F(BufferCommandsTest, AMovedWireNameNumberedByItsPlaceIsNumberedFromItsNewPlace)
+{
+    const struct Case {
+        const char* name;
+        qint32 numbering;
+        qint32 typ;
+        bool offline;
+        const char* after;
+    } cases[] = {
+        { "page and column", 4, 160, false, "211" },
+        { "the lowest free number", 1, 160, false, "201" },
+        { "a second name of its potential", 4, 161, false, "201" },
+        { "an offline name", 4, 160, true, "201" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshPage();
+        doc().pageSetting.nuSida = 2;
+        doc().pageSetting.ritningsHuvudX = 4000000;
+        doc().pageSetting.antalKolumnerX = 8;
+        const int row = addWireName(200000, 300000, QStringLiteral("201"), c.numbering, c.typ, c.offline);
+        Click_move();
+        ASSERT_EQ(editorState().toolMode, 23);
+        editorState().dragPoint = QPoint(700000, 300000); // column 1
+        drop_moved_selection();
+        const pageWire moved = getRecord<pageWire>(row);
+        EXPECT_EQ(moved.wireNumber, QString::fromLatin1(c.after));
+        EXPECT_TRUE(moved.moved);
+        undo_lastStep();
+        const pageWire back = getRecord<pageWire>(row);
+        EXPECT_EQ(QPoint(back.x1, back.y1), QPoint(200000, 300000));
+        EXPECT_EQ(back.wireNumber, QStringLiteral("201"));
+        redo_nextStep();
+        EXPECT_EQ(getRecord<pageWire>(row).wireNumber, QString::fromLatin1(c.after));
+    }
 }
 
 // A moved connection graphic may land where a wire name moved away in the same drop stood; a

@@ -103,6 +103,26 @@ protected:
             connectLogicRows(r2, b);
         return r1;
     }
+    // K1's wire enters a T junction (kind 36: up, right, down) at its feed end; the through way
+    // leads up to K2 and the branch right to K3. The logic rows of K1's wire and of the through
+    // way, then those of the branch.
+    struct Junction {
+        std::vector<int> through, branch;
+    };
+    Junction junctionToK2AndK3()
+    {
+        const int k1 = symbol(QStringLiteral("K1"), 140, 1000, { kUp });
+        const int k2 = symbol(QStringLiteral("K2"), 140, 2000, { kUp });
+        const int k3 = symbol(QStringLiteral("K3"), 140, 3000, { kLeft });
+        const int g = add_pageConnection(connectionRecord(m_page, 36, 2000, 3000));
+        const int up = add_pageLogic(logicRecord(g, kUp, 99999));
+        const int right = add_pageLogic(logicRecord(g, kRight, 99999));
+        const int down = add_pageLogic(logicRecord(g, 122, 99999));
+        connectLogicRows(logicOf(k1, 1), down);
+        connectLogicRows(up, logicOf(k2, 1));
+        connectLogicRows(right, logicOf(k3, 1));
+        return { { logicOf(k1, 1), down, up, logicOf(k2, 1) }, { right, logicOf(k3, 1) } };
+    }
     std::vector<type1000> generate(int page)
     {
         ScopedMessageWindows messages;
@@ -378,23 +398,49 @@ TEST_F(ListaConnectionsTest, ACancelledGenerationKeepsThePreviousList)
 
 TEST_F(ListaConnectionsTest, AJunctionGivesOneRowPerEndOnEachBranch)
 {
-    // K1's wire enters a T junction (kind 36: up, right, down) at its feed end; the through
-    // way leads up to K2 and the branch to K3.
-    const int k1 = symbol(QStringLiteral("K1"), 140, 1000, { kUp });
-    const int k2 = symbol(QStringLiteral("K2"), 140, 2000, { kUp });
-    const int k3 = symbol(QStringLiteral("K3"), 140, 3000, { kLeft });
-    const int g = add_pageConnection(connectionRecord(m_page, 36, 2000, 3000));
-    const int up = add_pageLogic(logicRecord(g, kUp, 99999));
-    const int right = add_pageLogic(logicRecord(g, kRight, 99999));
-    const int down = add_pageLogic(logicRecord(g, 122, 99999));
-    connectLogicRows(logicOf(k1, 1), down);
-    connectLogicRows(up, logicOf(k2, 1));
-    connectLogicRows(right, logicOf(k3, 1));
+    junctionToK2AndK3();
     const std::vector<type1000> rows = generate(m_connections);
     QStringList pairs;
     for (const type1000& r : rows)
         pairs << r.t1010 + QLatin1Char('-') + r.t1020;
     EXPECT_EQ(pairs, QStringList({ QStringLiteral("K1-K2"), QStringLiteral("K1-K3") }));
+}
+
+// The wire column names the wire name met on the way. Where wire names mark potentials it is the
+// one on the starting connection, for every end; otherwise the one on the wire the walk follows,
+// through the junction: its branch is a wire of its own, which shows its own name or none.
+TEST_F(ListaConnectionsTest, TheWireColumnNamesTheWiresNameOrThePotentialsOverAJunction)
+{
+    const struct Case {
+        const char* name;
+        bool potentials;
+        QStringList wires; // of the rows K1-K2 (through) and K1-K3 (branch)
+    } cases[] = {
+        { "a wire name marks its wire", false, { QStringLiteral("W7"), QString() } },
+        { "a wire name marks its potential", true, { QStringLiteral("W7"), QStringLiteral("W7") } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        doc().projectSetting.wire_potential_markning = c.potentials;
+        const Junction j = junctionToK2AndK3();
+        // The name lies on K1's wire; the analysis linked the rows its walk reached: the wire
+        // straight through the junction, or the whole potential.
+        const int name = add_pageWire(wireNameRecord(m_page, 1000, 2000, QStringLiteral("W7")));
+        std::vector<int> linked = j.through;
+        if (c.potentials)
+            linked.insert(linked.end(), j.branch.begin(), j.branch.end());
+        for (const int row : linked) {
+            pageLogic l = get_pageLogic(row);
+            l.wireRef = name;
+            put_pageLogic(row, l);
+        }
+        QStringList wires;
+        for (const type1000& r : generate(m_connections))
+            wires << r.t1030;
+        EXPECT_EQ(wires, c.wires);
+    }
 }
 
 TEST_F(ListaConnectionsTest, AWireSpecificationOnTheWayFillsTheWireColumns)
