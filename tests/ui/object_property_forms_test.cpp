@@ -8,6 +8,7 @@
 #include "editor/symbol_dialog_fixture.h"
 #include "editor/symbol_new.h"
 #include "editor/wire_edit_spec_model.h"
+#include "formats/library/symbib_graphics_cache.h"
 #include "formats/library_objects_fixture.h"
 #include "support/shipped_language.h"
 #include "support/shown_numbers.h"
@@ -190,10 +191,12 @@ TEST_F(ObjectPropertyFormsTest, CableFormShowsTheCoresAndStoresTheChosenOne)
 }
 
 // A length is typed in the unit its cable or wire type is sold in, and a unit price is in the
-// type's currency: both dialogs say which.
+// type's currency: both dialogs say which. The unit price converted into the library's default
+// currency has a row only where a conversion took place: the type's currency is another one.
 TEST_F(ObjectPropertyFormsTest, CableAndWireFormsShowTheLengthUnitAndTheUnitPriceCurrency)
 {
     const qint32 euro = addCurrency(kSymbolLibrary, QStringLiteral("EUR"), 1, 1);
+    const qint32 crown = addCurrency(kSymbolLibrary, QStringLiteral("SEK"), 1, 1);
     const qint32 metre = addUnit(kSymbolLibrary, QStringLiteral("m"), QStringLiteral("metre"));
     symbibObjectExtras cables;
     cableRowRecord c = cableRow(7, 3, true, false, 150, 0);
@@ -211,39 +214,59 @@ TEST_F(ObjectPropertyFormsTest, CableAndWireFormsShowTheLengthUnitAndTheUnitPric
     wires.wireRows = { w };
     const qint32 wireType = bibID_make(
         kSymbolLibrary, addTypeObject(kSymbolLibrary, 197, QStringLiteral("WIRE"), 0, 0, euro, wires));
+    const qint32 cableSymbol = addLibrarySymbol(144, {});
+    const qint32 wireSymbol = addLibrarySymbol(162, {});
 
-    TeditCableModel& cable = editCable();
-    cable.symbol_bibID = addLibrarySymbol(144, {});
-    cable.kabelPart_SidaFilID = kTestPageRow;
-    cable.kabelID = QStringLiteral("W3");
-    cable.vald_kabel_bibID = cableType;
-    cable.vald_kabel_bibID_ID = 7;
-    cable.on_Activate();
-    TwireEditSpecModel& wire = wireEditSpec();
-    wire.wireSpecNy = true;
-    wire.symbol_bibID = addLibrarySymbol(162, {});
-    wire.symbol_bibID_typ = 162;
-    wire.FormShow();
-    ASSERT_TRUE(wire.takeWireType(wireType, 3));
+    const struct Case {
+        const char* name;
+        qint32 defaultCurrency;
+        const char* converted; // whether each dialog shows the converted row
+    } cases[] = {
+        { "the type's currency is the library's default", euro, "no" },
+        { "the library's default is another currency", crown, "yes" },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        symbibSlot(kSymbolLibrary).index[0].start_E1[1] = k.defaultCurrency;
+        symbib_reset_caches();
+        TeditCableModel& cable = editCable();
+        cable = TeditCableModel();
+        cable.symbol_bibID = cableSymbol;
+        cable.kabelPart_SidaFilID = kTestPageRow;
+        cable.kabelID = QStringLiteral("W3");
+        cable.vald_kabel_bibID = cableType;
+        cable.vald_kabel_bibID_ID = 7;
+        cable.on_Activate();
+        TwireEditSpecModel& wire = wireEditSpec();
+        wire = TwireEditSpecModel();
+        wire.wireSpecNy = true;
+        wire.symbol_bibID = wireSymbol;
+        wire.symbol_bibID_typ = 162;
+        wire.FormShow();
+        ASSERT_TRUE(wire.takeWireType(wireType, 3));
 
-    QStringList shown;
-    ScopedModalHandler handler([&](QDialog& dialog) {
-        QLabel* unit = nullptr;
-        if (auto* form = dynamic_cast<TeditCable*>(&dialog))
-            unit = form->enhet2;
-        else if (auto* form = dynamic_cast<TwireEditSpec*>(&dialog))
-            unit = form->enhet2;
-        shown << (unit ? unit->text() : QString());
-        const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
-        shown << QString::number(std::count_if(labels.begin(), labels.end(), [](const QLabel* l) {
-            return l->text() == shown_decimals(QStringLiteral("1.20")) + QStringLiteral(" EUR");
-        }));
-        return 2;
-    });
-    objectDialogsUi().showEditCable();
-    objectDialogsUi().showWireEditSpec();
-    // The length unit, and the one label with the unit price in its currency.
-    EXPECT_EQ(shown, QStringList({ "m", "1", "m", "1" }));
+        QStringList shown;
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            QLabel* unit = nullptr;
+            if (auto* form = dynamic_cast<TeditCable*>(&dialog))
+                unit = form->enhet2;
+            else if (auto* form = dynamic_cast<TwireEditSpec*>(&dialog))
+                unit = form->enhet2;
+            shown << (unit ? unit->text() : QString());
+            const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+            shown << QString::number(std::count_if(labels.begin(), labels.end(), [](const QLabel* l) {
+                return l->text() == shown_decimals(QStringLiteral("1.20")) + QStringLiteral(" EUR");
+            }));
+            const auto* converted = dialog.findChild<QLabel*>(QStringLiteral("styckprisSek"));
+            shown << QString::fromLatin1(converted && converted->isVisibleTo(converted->parentWidget()) ? "yes" : "no");
+            return 2;
+        });
+        objectDialogsUi().showEditCable();
+        objectDialogsUi().showWireEditSpec();
+        // The length unit, the one label with the unit price in its currency, the converted row.
+        const QString converted = QString::fromLatin1(k.converted);
+        EXPECT_EQ(shown, QStringList({ "m", "1", converted, "m", "1", converted }));
+    }
 }
 
 // A cable picked in the object ID search window by one of its conductors: the dialog takes the

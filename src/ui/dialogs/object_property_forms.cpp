@@ -127,6 +127,11 @@ void setTypeInfo(std::array<QLabel*, 13>& labels, const TypeInfoTexts& i)
         i.discount, i.unitPrice, i.unitPriceConverted, i.priceDate, i.total };
     for (size_t k = 0; k < labels.size(); ++k)
         labels[k]->setText(values[k]);
+    // The converted unit price is a row of its own only where a conversion took place: the
+    // type's currency is not its library's default one.
+    QLabel* converted = labels[10];
+    if (auto* rows = qobject_cast<QFormLayout*>(converted->parentWidget()->layout()))
+        rows->setRowVisible(converted, i.convertedShown);
 }
 
 // Names the data and price labels of a type as the cable and the wire dialog know them.
