@@ -247,9 +247,10 @@ void drawDimensionPartDrag(DeviceOutput& out, int m, QPoint at)
     }
 }
 
-// A dragged text block of a black box at the pointer; the fourth block takes the texts chained
-// to it (through FilID, until 0) along, each at its own place moved as far as the block.
-void drawBlackBoxTextDrag(DeviceOutput& out, bool chain, QPoint at)
+// A dragged text (a black box's text block or a layout symbol's text) at the pointer; with
+// `chain` the texts chained to it (through FilID, until 0) come along, each at its own place
+// moved as far as the text.
+void drawDraggedText(DeviceOutput& out, bool chain, QPoint at)
 {
     const OpenPageState& p = doc().openPage;
     const int g = editorState().grabbedObject;
@@ -322,8 +323,13 @@ void drawToolShape(DeviceOutput& out)
     } else if (m == 128) {
         // The component symbol shows the direction its dialog chose last.
         ritaObjekt(out, 128, b.x(), b.y(), kompSymbol_dialogValues().res_kompRiktning, 0, 0, 0, 0);
-    } else if (m == 168 || m == 169) {
-        drawBlackBoxTextDrag(out, m == 169, b);
+    } else if (m == 168 || m == 169 || m == 206) {
+        drawDraggedText(out, m == 169, b);
+    } else if (m == 205) {
+        // An outline's box stretched by a corner, from the corner that stays.
+        const OpenPageState& p = doc().openPage;
+        if (a.x() != -1 && p.e_gfx.inRange(s.grabbedObject))
+            ritaObjekt(out, p.e_gfx[s.grabbedObject].typ, a.x(), a.y(), b.x(), b.y(), 0, 0, 0);
     }
 }
 

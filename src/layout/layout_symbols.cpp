@@ -198,10 +198,14 @@ void placeManually(textRecord& text, const pageMacroLayoutTyp& m, const macroTex
     text.Just = r.textJust;
 }
 
-void hideText(textRecord& text)
+// Hides text k of the layout symbol at `anchor`. A hidden text is no object of the page: its
+// entry counts as free, and the page's dimensions, built after the layout symbols, take free
+// entries for their texts. So the symbol's reference entries no longer name it.
+void hideText(int anchor, int k, textRecord& text)
 {
     text.Aktiv = false;
     text.typ = 0;
+    enterTextIndex(anchor, k, 0);
 }
 
 // A manual text in the slot shown; an empty one shows nothing, never the project's marker for a
@@ -299,7 +303,7 @@ void applyRecordTexts(int anchor, pageMacroLayoutTyp& m, bool& changed)
         textRecord& text = page().e_txt[t];
         macroTextRecord& r = m.texter[size_t(k - 1)];
         if (!r.visas)
-            hideText(text);
+            hideText(anchor, k, text);
         else if (r.man)
             placeManually(text, m, r);
         if (r.visas && m.filID_EDS == 0)
@@ -330,7 +334,7 @@ void applyOutlineTexts(int anchor, const pageMacroLayoutTyp& m, const pageSymbol
         textRecord& text = page().e_txt[t];
         const macroTextRecord& r = m.texter[size_t(k - 1)];
         if (!r.visas) {
-            hideText(text);
+            hideText(anchor, k, text);
             continue;
         }
         if (!r.man)

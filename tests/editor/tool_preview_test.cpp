@@ -312,3 +312,67 @@ TEST_F(ToolShapePreviewTest, AFreeTextPlacedOnALayoutPageIsDrawnAtThePageScale)
 }
 
 } // namespace
+
+// A layout outline's corner or one of its texts, taken with the select tool, leaves the page
+// until the drop: the preview draws the box stretched from the corner that stays to the pointer,
+// or the text at the pointer, so that what is dragged stays in view.
+TEST_F(ToolShapePreviewTest, ALayoutOutlinesCornerOrTextIsDrawnWhileItIsDragged)
+{
+    const struct Case {
+        const char* name;
+        QPoint grab;
+        int mode;
+        QPoint pointer;
+        QRect drawnWithin; // pixels
+    } cases[] = {
+        { "a corner", { 300000, 200000 }, 205, { 250000, 250000 }, QRect(QPoint(99, 99), QPoint(251, 251)) },
+        { "a text", { 150000, 150000 }, 206, { 220000, 220000 }, QRect(QPoint(200, 180), QPoint(299, 240)) },
+    };
+    renderState().layoutScale = 1;
+    doc().projectFolder = QStringLiteral("/tmp/tool-preview-test/");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc().openPage.objektNasta = doc().openPage.objektStart;
+        // Text 0 is never a real text: index 0 means "none" in the layout symbols' groups.
+        doc().openPage.textNasta = std::max(doc().openPage.textStart, 1);
+        doc().pageSetting.nuSidaTyp = 2;
+        renderState().viewSetUp = true;
+        renderState().zoomReady = true;
+        editorState() = {};
+        // An outline at (100, 100) mm x 1000 of 200 x 100 with its text 1.
+        objektRecord anchor;
+        anchor.aktiv = true;
+        anchor.selekt = true;
+        anchor.lock = true;
+        anchor.typ = 205;
+        anchor.x1 = 100000;
+        anchor.y1 = 100000;
+        const int n = add(anchor);
+        page().e_gfx[n].refID = n;
+        objektRecord refs;
+        refs.aktiv = true;
+        const int first = addPart(n, refs);
+        addPart(n, refs);
+        objektRecord box;
+        box.aktiv = true;
+        box.typ = 1;
+        box.x1 = 100000;
+        box.y1 = 100000;
+        box.x2 = 300000;
+        box.y2 = 200000;
+        addPart(n, box);
+        page().e_gfx[first].x1 = addText(2, 150000, 150000, QStringLiteral("BOX"), n);
+        EditorState& s = editorState();
+        s.cursorPixel = QPoint(c.grab.x() / 1000, c.grab.y() / 1000);
+        const RenderState view = renderState();
+        Tavla_Click_Enter(false);
+        ASSERT_EQ(s.toolMode, c.mode);
+        renderState() = view;
+        drawingSurface().image().fill(Qt::white);
+        drawingSurface().keepBackup();
+        s.dragPoint = s.lastShownPoint = c.pointer;
+        const std::vector<QPoint> drawn = previewPixels();
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_TRUE(std::all_of(drawn.begin(), drawn.end(), [&](QPoint p) { return c.drawnWithin.contains(p); }));
+    }
+}

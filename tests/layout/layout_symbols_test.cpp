@@ -4,9 +4,11 @@
 #include "editor/object_serialisers.h"
 #include "editor/undo_engine.h"
 #include "editor/undo_steps.h"
+#include "layout/dimension_geometry.h"
 #include "layout/layout_page_fixture.h"
 #include "layout/layout_symbols.h"
 #include "model/check_log.h"
+#include "model/open_page.h"
 #include "model/store_rows.h"
 #include "model/undo_list.h"
 #include "render/output_modes.h"
@@ -530,4 +532,59 @@ TEST_F(LayoutPageTest, ALibraryLayoutSymbolsDimensionIsDrawnWithItsGroup)
         }
     }
     renderState().layoutScale = scale;
+}
+
+// A hidden text of a layout symbol frees its entry, and the page's dimensions, built after the
+// layout symbols, take free entries for their texts: the layout symbol then names none of them,
+// so that its grips, its text drags and its moves never reach a dimension's text.
+TEST_F(LayoutPageTest, ALayoutSymbolNamesOnlyItsOwnTextsWhenTheDimensionsAreBuilt)
+{
+    pageMacroLayoutTyp m;
+    m.aktiv = true;
+    m.typ = 205;
+    m.page_Ref = kLayoutPage;
+    m.x1 = 1000000;
+    m.y1 = 500000;
+    m.sizeX = 1200000;
+    m.sizeY = 500000;
+    for (macroTextRecord& t : m.texter)
+        t.visas = false;
+    macroTextRecord& shown = m.texter[0];
+    shown.visas = true;
+    shown.man = true;
+    shown.manText[0] = QStringLiteral("BOX");
+    shown.textH = 25000;
+    const int row = add_pageMacroLayoutTyp(m);
+    while (familyRowCount<pageMattsattningTyp>() < 1)
+        add_pageMattsattningTyp(pageMattsattningTyp {}, false);
+    pageMattsattningTyp d;
+    d.aktiv = true;
+    d.typ = dimensionKind_horizontal;
+    d.page_ref = kLayoutPage;
+    d.x1 = 0;
+    d.y1 = 200000;
+    d.langd = 3300000;
+    d.pilUtseende = 1;
+    d.mainTextAuto = true;
+    d.mainTextHojd = 25000;
+    add_pageMattsattningTyp(d, false);
+
+    ASSERT_TRUE(draw_page_macroLayout(false));
+    build_page_dimensions(false);
+    const int anchor = anchorOf(row);
+    ASSERT_GE(anchor, 0);
+    const OpenPageState& p = doc().openPage;
+    QStringList named;
+    for (const int t : layoutSymbol_text_indexes(anchor)) {
+        if (t <= 0)
+            continue;
+        EXPECT_EQ(p.e_txt[t].RefID, anchor) << t;
+        named << p.e_txt[t].Text[0];
+    }
+    EXPECT_EQ(named, QStringList { QStringLiteral("BOX") });
+    // The dimension's text is on the page.
+    const bool measured = std::any_of(&p.e_txt[1], &p.e_txt[p.textNasta], [](const textRecord& t) {
+        return t.Aktiv && t.Text[0] == QStringLiteral("330");
+    });
+    EXPECT_TRUE(measured);
 }
