@@ -157,13 +157,16 @@ TEST(ExampleProject, OpensLikeTheFirstStartOfferWithItsPagesAndSymbols)
     EXPECT_EQ(pageNumbers, QList<int>({ kMainCircuit, kControlCircuit, kPlcPage }));
     // It opens on the main circuit's page.
     EXPECT_EQ(doc().projectSetting.last_page_page_Ref, circuitPageRow(kMainCircuit));
-    // The project keeps its texts in English and Swedish: each circuit page is named in both.
+    // The project keeps its texts in English and Swedish: each page, list pages too, is described
+    // in both, so that the table of pages reads in either language.
     EXPECT_GT(doc().projectSetting.translationLang[0], 0);
     EXPECT_GT(doc().projectSetting.translationLang[1], 0);
-    for (const int number : pageNumbers) {
-        const pageSummary page = get_pageSummary(circuitPageRow(number));
-        EXPECT_FALSE(page.beskrivning1[0].isEmpty()) << number;
-        EXPECT_FALSE(page.beskrivning1[1].isEmpty()) << number;
+    for (int row = 1; row < rowCount(StoreFamily::pageSummary); ++row) {
+        const pageSummary page = get_pageSummary(row);
+        if (!page.aktiv || page.typ == 3)
+            continue;
+        EXPECT_FALSE(page.beskrivning1[0].isEmpty()) << page.sidnummer;
+        EXPECT_FALSE(page.beskrivning1[1].isEmpty()) << page.sidnummer;
     }
 
     // The library passes the check that runs before it is saved.

@@ -944,7 +944,13 @@ struct ExampleLibrary {
     };
     std::vector<Layout> layoutSymbols; // the devices in the cabinet, left to right
     qint32 layoutHeader = 0;
-    std::vector<std::pair<qint32, qint32>> listTemplates; // list type, template
+    // The list templates by list type, with the Swedish description of their list pages: a
+    // drawing header keeps its description in the base language only.
+    struct ListTemplateRef {
+        qint32 listType, id;
+        QString swedish;
+    };
+    std::vector<ListTemplateRef> listTemplates;
     qint32 dinRail = 0, cableDuct = 0, plate = 0; // the cabinet's rail, duct and marking plate
 };
 
@@ -1297,13 +1303,13 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
         const qint32 id = addListTemplate(lang, pageFormat, t);
         if (id <= 0)
             return std::nullopt;
-        library.listTemplates.emplace_back(t.listType, id);
+        library.listTemplates.push_back({ t.listType, id, t.swedish });
     }
     for (const GridTemplate& t : gridTemplates()) {
         const qint32 id = addGridTemplate(lang, pageFormat, t);
         if (id <= 0)
             return std::nullopt;
-        library.listTemplates.emplace_back(t.listType, id);
+        library.listTemplates.push_back({ t.listType, id, t.swedish });
     }
     return library;
 }
@@ -1900,20 +1906,21 @@ bool addListPages(const ExampleLibrary& library)
         page.guid = exampleGuid(1, page.sidnummer);
         put_pageSummary(row, page, true);
     };
-    std::vector<std::pair<qint32, qint32>> templates = library.listTemplates;
-    std::sort(templates.begin(), templates.end());
+    std::vector<ExampleLibrary::ListTemplateRef> templates = library.listTemplates;
+    std::sort(templates.begin(), templates.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.listType, a.id) < std::pair(b.listType, b.id);
+    });
     std::vector<std::pair<qint32, int>> pages;
     bool created = true;
-    for (const auto& [listType, id] : templates) {
+    for (const auto& [listType, id, swedish] : templates) {
         const qint32 row = create_lista_page(listType, 0, 0, 0);
         if (row <= 0 || !get_pageSummary(row).list_created.isValid()) {
             created = false;
             break;
         }
         pageSummary page = get_pageSummary(row);
-        const symbolBib_v200 header = symbib_get_symbolBib(kLibrarySlot, id);
-        page.beskrivning1[0] = header.beskrivning[0];
-        page.beskrivning1[kSwedishSlot] = header.beskrivning[kSwedishSlot];
+        page.beskrivning1[0] = symbib_get_symbolBib(kLibrarySlot, id).beskrivning[0];
+        page.beskrivning1[kSwedishSlot] = swedish;
         put_pageSummary(row, page, true);
         fixStamps(row);
         pages.emplace_back(listType, row);
@@ -2079,8 +2086,8 @@ bool writeGeneratedProject(const QString& root, const ProjectIdentity& id,
     settings.rev_symbol_bibID = library->symbols[12];
     settings.terminal_symbol_bibID = library->symbols[11];
     settings.blackbox_symbol_bibID = library->blackBoxConnection;
-    for (const auto& [listType, header] : library->listTemplates)
-        settings.pageHeaderFil[size_t(listType)] = header;
+    for (const ExampleLibrary::ListTemplateRef& t : library->listTemplates)
+        settings.pageHeaderFil[size_t(t.listType)] = t.id;
     settings.wireName_symbol_bibID = library->wireName;
     // The stores date the pages they change, and the table of pages opens every page; the
     // generated dates are fixed. What the stores changed is in the store: no page is left to be
