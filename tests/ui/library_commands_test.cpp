@@ -36,6 +36,7 @@
 #include "support/shown_numbers.h"
 #include "support/symbol_editor_fixture.h"
 #include "support/ui_session_services.h"
+#include "support/visible_windows.h"
 #include "support/wait_for.h"
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/layout_variant_text_form.h"
@@ -805,6 +806,7 @@ TEST_F(LibraryTreeCommands, RandomVariantSequencesKeepTheEditorTheUndoListAndThe
             = [&pick](const QuestionWindowContent& q) { return q.questionNr == 43 ? 1 + pick(2) : 1; };
         std::string log = "seed " + std::to_string(seed) + ":";
         for (int k = 0; k < 24; ++k) {
+            const QStringList windows = visibleWindows();
             SymbibTreeNode* symbol = libraryTree().nodes.root(6)->child(id);
             const int variant = *std::next(variants.begin(), pick(int(variants.size())));
             const bool open = symbolEditor().openSymbibObjekt == id;
@@ -870,6 +872,8 @@ TEST_F(LibraryTreeCommands, RandomVariantSequencesKeepTheEditorTheUndoListAndThe
                 break;
             }
             ASSERT_TRUE(messages.errors.isEmpty()) << log << ": error " << messages.errors.value(0);
+            // The windows a step opened are closed again or stand where they stood.
+            EXPECT_EQ(visibleWindows().join(u'\n').toStdString(), windows.join(u'\n').toStdString()) << log;
             ASSERT_EQ(libraryVariants(id), variants) << log;
             const SymbolEditorState& editor = symbolEditor();
             ASSERT_TRUE(editor.openSymbibObjekt == 0

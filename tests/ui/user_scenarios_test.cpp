@@ -45,6 +45,7 @@
 #include "support/file_bytes.h"
 #include "support/shipped_language.h"
 #include "support/store_difference.h"
+#include "support/visible_windows.h"
 #include "support/wait_for.h"
 #include "support/xls_sheet.h"
 #include "ui/dialogs/conn_form.h"
@@ -1211,29 +1212,6 @@ TEST_F(UserScenario, TheLibrarySearchKeptOpenComesBackOverTheMainWindowAfterACab
     EXPECT_EQ(search->windowHandle()->transientParent(), mainWindowWidget()->windowHandle());
     search->hide();
 }
-
-namespace
-{
-
-// The program's visible windows: class, name and place on the screen, in a stable order.
-QStringList visibleWindows()
-{
-    QStringList windows;
-    for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) {
-            const QRect r = w->geometry();
-            windows << QStringLiteral("%1 %2 %3,%4 %5x%6")
-                           .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
-                           .arg(r.x())
-                           .arg(r.y())
-                           .arg(r.width())
-                           .arg(r.height());
-        }
-    windows.sort();
-    return windows;
-}
-
-} // namespace
 
 // The windows a command opens are closed when it ends or stand where they stood: each command
 // of the ribbon and menus that opens a window over a circuit page, run twice with every window
