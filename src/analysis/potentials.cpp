@@ -369,9 +369,11 @@ void clear_logic_wire_links(bool names, bool specs)
     // regroups the names met there, and a group left from an earlier analysis (of this page or
     // another) would make this analysis depend on it and stay where no step records it, so that
     // undo of an edit left another page's name grouped with a name the undo took away.
+    // The links to an offline name of the page go as well: it labels no potential, and an undo
+    // that takes a name back offline leaves the links its spread wrote on other pages.
     for (int n = 1; n < wires.table.rowCount(); ++n) {
         wires.group[size_t(n)] = 0;
-        if (wires.page[size_t(n)] == openPage && wires.activeOnline(n))
+        if (wires.page[size_t(n)] == openPage && wires.table.isActiveRecord(n))
             ownNames[size_t(n)] = anyOwn = true;
     }
     for (int n = 1; n < wireSpecs.table.rowCount(); ++n) {

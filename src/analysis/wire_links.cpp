@@ -132,15 +132,15 @@ bool reconnect_offline_wireNames()
         if (!w.offline)
             return;
         const CircuitAnalysis::WireThrough under = wire_through_point(w.x1, w.y1);
-        if (under.orientation == 0) {
+        const int named = under.orientation == 0 ? 0 : find_wireName_on_potential(under.back, under.forw);
+        if (named <= 0) {
+            // A name that stays offline is linked to no wire, whatever its links were when an
+            // undo or redo took it back offline.
             w.logic_back = 0;
             w.logic_forw = 0;
             putRecord(row, w, false);
             return;
         }
-        const int named = find_wireName_on_potential(under.back, under.forw);
-        if (named <= 0)
-            return;
         const pageWire before = w;
         w.offline = false;
         w.wireNameDef = get_pageWire(named).wireNameDef;

@@ -26,7 +26,9 @@
 #include "editor/editor_commands.h"
 #include "editor/editor_windows.h"
 #include "editor/graphic_object_edit.h"
+#include "editor/grips.h"
 #include "editor/layout_object_stores.h"
+#include "editor/object_at_point.h"
 #include "editor/object_dialog_view.h"
 #include "editor/object_popups.h"
 #include "editor/object_variants.h"
@@ -246,6 +248,8 @@ class SequenceDialogs : public HeadlessDialogs
 public:
     std::function<void(TeditCableModel&)> cableEdit;
     std::function<void(TcableNameChangeModel&)> rename;
+    // The wire name dialog of a placed name as a user who renames it with `wireName` and confirms.
+    std::function<void(TwireEditSpecModel&)> wireName;
     // The wire type (object and row) a new wire specification is given in the wire dialog; 0:
     // the dialog is cancelled, as HeadlessDialogs cancels it.
     qint32 wireType = 0, wireTypeRow = 0;
@@ -261,6 +265,10 @@ public:
     int showWireEditSpec() override
     {
         TwireEditSpecModel& d = wireEditSpec();
+        if (wireName && d.wireNameFilID > 0) {
+            wireName(d);
+            return d.store_wireNameSpec() ? 1 : 2;
+        }
         if (wireType <= 0 || !d.wireSpecNy || !d.takeWireType(wireType, wireTypeRow))
             return 2;
         return d.store_wireNameSpec() ? 1 : 2;
@@ -386,6 +394,10 @@ enum class Edit {
     // Another circuit page opened, and a window cut on one page and pasted on another.
     OpenPage,
     CutToAnotherPage,
+    // A wire name, the first of its potential or another, renamed in its dialog; a grip of a
+    // graphic element or picture grabbed and the drag ended with Escape.
+    RenameWireName,
+    EscapeGripDrag,
     kCount
 };
 
@@ -414,10 +426,17 @@ const std::vector<Edit> kPageKinds = [] {
     kinds.insert(kinds.end(), { Edit::OpenPage, Edit::CutToAnotherPage });
     return kinds;
 }();
-// The kinds of the circuit page's sequences, which open the example's other circuit pages too.
-const std::vector<Edit> kCircuitKinds = [] {
+// The kinds the fixed seeds of the circuit page's sequences were found with, which open the
+// example's other circuit pages too.
+const std::vector<Edit> kFoundCircuitKinds = [] {
     std::vector<Edit> kinds = editKinds(Edit::PlaceSymbol, Edit::RenameDesignation);
     kinds.insert(kinds.end(), { Edit::OpenPage, Edit::CutToAnotherPage });
+    return kinds;
+}();
+// The kinds of the circuit page's sequences: those and the wire name renames and grip drags.
+const std::vector<Edit> kCircuitKinds = [] {
+    std::vector<Edit> kinds = kFoundCircuitKinds;
+    kinds.insert(kinds.end(), { Edit::RenameWireName, Edit::EscapeGripDrag });
     return kinds;
 }();
 // The kinds of the layout page's sequences: the edits of any page and the layout objects.
@@ -439,7 +458,7 @@ constexpr const char* kEditNames[] = { "place symbol", "draw wire", "draw black 
     "paste buffer B", "place connection graphic", "change connection graphic", "place cable part",
     "cable properties", "rename designation", "place layout object", "place rail", "place duct",
     "place engraving", "place dimension", "place revision mark", "open page",
-    "cut and paste on another page" };
+    "cut and paste on another page", "rename wire name", "escape grip drag" };
 static_assert(std::size(kEditNames) == size_t(Edit::kCount));
 
 bool isGraphicElement(int typ)
@@ -532,6 +551,40 @@ protected:
                 second = row;
         ASSERT_GT(second, 0);
         ASSERT_EQ(get_pageWire(second).wireNumber, QStringLiteral("L12"));
+    }
+
+    // The page's name L12 duplicated where no wire runs, so that it is kept offline, and moved
+    // onto a wire whose potential has no name: none reconnects it, so it stays offline there,
+    // linked to no wire. `row` is its row.
+    void placeOfflineNameOnAWire(int& row)
+    {
+        const qint32 page = doc().pageSetting.ref_nuSida;
+        const int named = findActiveRow<pageWire>(
+            [&](int, const pageWire& w) { return w.page_Ref == page && w.wireNumber == QStringLiteral("L12"); });
+        ASSERT_GT(named, 0);
+        std::optional<QPoint> free, unnamed;
+        for (int y = 300000; y < 2500000; y += 50000)
+            for (int x = 400000; x < 3600000; x += 50000) {
+                const CircuitAnalysis::WireThrough wire = wire_through_point(x, y);
+                if (wire.orientation == 0 && !free && find_object_at_point(x, y, 160) == 0)
+                    free = QPoint(x, y);
+                if (wire.orientation != 0 && !unnamed && find_object_at_point(x, y, 160) == 0
+                    && circuitAnalysis()->wireNameOnPotential(wire.back, wire.forw) == 0)
+                    unnamed = QPoint(x, y);
+            }
+        ASSERT_TRUE(free && unnamed);
+        editorState().grabbedObject = wireNameEntry(named);
+        popup_object_command(ObjectCommand::Duplicate, SelectionScope::Graphic);
+        click(*free);
+        row = findActiveRow<pageWire>([&](int, const pageWire& w) { return w.x1 == free->x() && w.y1 == free->y(); });
+        ASSERT_GT(row, 0);
+        ASSERT_TRUE(get_pageWire(row).offline);
+        editorState().grabbedObject = wireNameEntry(row);
+        popup_object_command(ObjectCommand::Move, SelectionScope::Graphic);
+        click(*unnamed);
+        ASSERT_EQ(get_pageWire(row).x1, unnamed->x());
+        ASSERT_TRUE(get_pageWire(row).offline);
+        ASSERT_EQ(get_pageWire(row).logic_back, 0);
     }
 
     void SetUp() override
@@ -802,6 +855,29 @@ protected:
         else
             pop3_10Click();
         m_objectDialogs.rename = nullptr;
+    }
+
+    // The wire name dialog opened from the popup of entry `entry` of the open page and confirmed
+    // with `number` typed as the name's number.
+    void renameWireNameFromPopup(int entry, const QString& number)
+    {
+        m_objectDialogs.wireName = [number](TwireEditSpecModel& d) {
+            d.wireNameEdit = number;
+            d.wireNumberTyped();
+        };
+        editorState().grabbedObject = entry;
+        popup_Egenskaper();
+        m_objectDialogs.wireName = nullptr;
+    }
+
+    // The entry of the open page that shows wire name row `row`; 0 when none does.
+    static int wireNameEntry(int row)
+    {
+        const OpenPageState& p = doc().openPage;
+        for (int i = 1; i < p.objektNasta; ++i)
+            if (isAnchor(i) && (p.e_gfx[i].typ == 160 || p.e_gfx[i].typ == 161) && p.e_gfx[i].filID == row)
+                return i;
+        return 0;
     }
 
     // The step the undo list's header names current.
@@ -1144,6 +1220,42 @@ private:
             if (s.toolMode == 21 || s.toolMode == 23)
                 click(at);
             line += " window at " + text(from) + " to row " + std::to_string(row) + " at " + text(at);
+            break;
+        }
+        case Edit::RenameWireName: {
+            // Renamed in its dialog, opened from its popup: its number with a digit more, or a
+            // number that may be taken. The dialog renames every name of the number with it.
+            const int entry = pickObject([](int typ) { return typ == 160 || typ == 161; });
+            if (entry < 0)
+                return m_log.push_back(line + ": nothing");
+            const int change = pick(2);
+            const QString number = get_pageWire(doc().openPage.e_gfx[entry].filID).wireNumber;
+            renameWireNameFromPopup(entry, change == 0 ? number + QStringLiteral("7") : QStringLiteral("L1"));
+            line += " entry " + std::to_string(entry) + " change " + std::to_string(change);
+            break;
+        }
+        case Edit::EscapeGripDrag: {
+            // A graphic element or picture selected, one of its grips grabbed with the select
+            // tool and the drag ended with Escape.
+            const bool picture = pick(2) == 0;
+            const int entry = picture ? pickPicture() : pickObject(isGraphicElement);
+            if (entry < 0)
+                return m_log.push_back(line + ": nothing");
+            clear_selection();
+            OpenPageState& p = doc().openPage;
+            const std::vector<QPoint> grips
+                = picture ? collected_bitmap_grips(entry) : collected_object_grips(entry);
+            if (grips.empty())
+                return m_log.push_back(line + ": no grip");
+            (picture ? p.e_bmp[entry].selekt : p.e_gfx[entry].selekt) = true;
+            const QPoint grip = grips[size_t(pick(int(grips.size())))];
+            const QPoint at = world_to_device_point(grip.x(), grip.y());
+            const int grabbed = grab_selection_grip(at.x(), at.y());
+            s.dragPoint = point();
+            cancel_tool();
+            clear_selection();
+            line += std::string(picture ? " picture " : " entry ") + std::to_string(entry) + " grip " + text(grip)
+                + " grabbed " + std::to_string(grabbed);
             break;
         }
         case Edit::kCount:
@@ -1561,7 +1673,7 @@ TEST_F(UndoSequencesTest, EditsOnAnotherPageThatOnceDifferedAfterUndoOrRedo)
     const std::pair<unsigned, int> circuitSequences[]
         = { { 1236, 89 }, { 1503, 74 }, { 1608, 89 }, { 1720, 90 }, { 1946, 86 }, { 404990, 24 } };
     for (const auto& [seed, length] : circuitSequences) {
-        const std::string failure = runSequence(seed, length, kCircuitKinds);
+        const std::string failure = runSequence(seed, length, kFoundCircuitKinds);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -2002,24 +2114,9 @@ TEST_F(UndoSequencesTest, UndoOfARenameOfEitherWireNameOfAPotentialTakesBackBoth
         int first = 0, second = 0;
         ASSERT_NO_FATAL_FAILURE(placeSecondNameOnL12(first, second));
         const ProjectRecords placed = ProjectRecords::current();
-        const int renamed = renameFirst ? first : second;
-        struct RenamingDialog : HeadlessDialogs {
-            int showWireEditSpec() override
-            {
-                wireEditSpec().wireNameEdit = QStringLiteral("L55");
-                wireEditSpec().wireNumberTyped();
-                return wireEditSpec().store_wireNameSpec() ? 1 : 2;
-            }
-        } renaming;
-        ObjectDialogView* const fixtureDialogs = installObjectDialogView(&renaming);
-        editorState().grabbedObject = 0;
-        for (int i = 1; i < doc().openPage.objektNasta; ++i)
-            if (isAnchor(i) && (doc().openPage.e_gfx[i].typ == 160 || doc().openPage.e_gfx[i].typ == 161)
-                && doc().openPage.e_gfx[i].filID == renamed)
-                editorState().grabbedObject = i;
-        ASSERT_GT(editorState().grabbedObject, 0);
-        popup_Egenskaper();
-        installObjectDialogView(fixtureDialogs);
+        const int entry = wireNameEntry(renameFirst ? first : second);
+        ASSERT_GT(entry, 0);
+        renameWireNameFromPopup(entry, QStringLiteral("L55"));
         ASSERT_EQ(get_pageWire(first).wireNumber, QStringLiteral("L55"));
         ASSERT_EQ(get_pageWire(second).wireNumber, QStringLiteral("L55"));
         const ProjectRecords renamedRecords = ProjectRecords::current();
@@ -2034,6 +2131,30 @@ TEST_F(UndoSequencesTest, UndoOfARenameOfEitherWireNameOfAPotentialTakesBackBoth
         EXPECT_EQ(renamedRecords.differenceFromOpen(), "");
         EXPECT_TRUE(messages.questions.isEmpty());
     }
+}
+
+// A name the example keeps offline on a wire, linked to none, renamed in its dialog goes onto
+// the wire's potential; undo takes it back offline and linked to no wire, as the page opened,
+// and redo renames it again.
+TEST_F(UndoSequencesTest, UndoOfARenameOfAnOfflineWireNameTakesItBackOfflineAndUnlinked)
+{
+    restart();
+    int offline = 0;
+    ASSERT_NO_FATAL_FAILURE(placeOfflineNameOnAWire(offline));
+    const ProjectRecords opened = ProjectRecords::current();
+    const int entry = wireNameEntry(offline);
+    ASSERT_GT(entry, 0);
+    renameWireNameFromPopup(entry, get_pageWire(offline).wireNumber + QStringLiteral("7"));
+    ASSERT_FALSE(get_pageWire(offline).offline);
+    ASSERT_GT(get_pageWire(offline).logic_back, 0);
+    const ProjectRecords renamed = ProjectRecords::current();
+    set_undo_captions();
+    menu_undo();
+    EXPECT_TRUE(get_pageWire(offline).offline);
+    EXPECT_EQ(opened.differenceFromOpen(), "");
+    set_undo_captions();
+    menu_redo();
+    EXPECT_EQ(renamed.differenceFromOpen(), "");
 }
 
 // Wire specifications given a wire type in their dialog that once differed after undo or redo: two

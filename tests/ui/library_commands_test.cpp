@@ -2,7 +2,11 @@
 // editor, and storing writes the editor's drawing into the library and marks it changed; the
 // library tree's copy and paste of a drawing header; a library opened for editing while the
 // library search window stays open.
+#include "editor/click_state_machine.h"
+#include "editor/editor_commands.h"
 #include "editor/symbol_editor_open.h"
+#include "editor/tool_setters.h"
+#include "editor/undo_steps.h"
 #include "formats/library/drawing_head_properties.h"
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_layout_symbols.h"
@@ -11,6 +15,7 @@
 #include "formats/library_fixture.h"
 #include "formats/library_objects_fixture.h"
 #include "model/copy_buffer_a.h"
+#include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -31,6 +36,7 @@
 #include "support/shown_numbers.h"
 #include "support/symbol_editor_fixture.h"
 #include "support/ui_session_services.h"
+#include "support/visible_windows.h"
 #include "support/wait_for.h"
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/layout_variant_text_form.h"
@@ -57,11 +63,15 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <set>
 #include <tuple>
 
 namespace
@@ -726,6 +736,158 @@ TEST_F(LibraryTreeCommands, AVariantErasedWhileOpenInTheEditorIsNotWrittenBack)
         if (!c.erased) {
             EXPECT_EQ(storedDesignationHeight(id, 2), 30000) << "the editor kept its change";
         }
+    }
+    messages.onQuestion = nullptr;
+}
+
+namespace
+{
+
+// The lines the symbol editor shows, as "x1,y1 x2,y2".
+QStringList editorLines()
+{
+    QStringList lines;
+    const OpenPageState& page = doc().openPage;
+    for (int i = page.objektStart; i < page.objektNasta; ++i)
+        if (const objektRecord& e = page.e_gfx[i]; e.aktiv && e.typ == 2)
+            lines << QStringLiteral("%1,%2 %3,%4").arg(e.x1).arg(e.y1).arg(e.x2).arg(e.y2);
+    return lines;
+}
+
+// The variants of layout symbol `id` the library holds.
+std::set<int> libraryVariants(qint32 id)
+{
+    std::set<int> variants;
+    for (int v = 1; v <= 8; ++v)
+        if (symbibSlot(1).index[size_t(id)].start_E1[size_t(v)] != 0)
+            variants.insert(v);
+    return variants;
+}
+
+// The step the undo list names current.
+qint32 currentUndoStep()
+{
+    copyRecord_Memory header;
+    get_undoRecord(0, header);
+    return header.y1;
+}
+
+} // namespace
+
+// Random sequences over a layout symbol's variants, through the tree's popups and the symbol
+// editor's commands: a variant opened, a line drawn, undo, redo, the object stored, a variant
+// added, a variant erased (often the one the editor shows, its changes stored or dropped first).
+// After every step the editor shows a variant the library holds, or nothing and then offers no
+// undo or redo; the library holds the variants the steps left; and each undo or redo gives back
+// the lines of the step it makes current.
+TEST_F(LibraryTreeCommands, RandomVariantSequencesKeepTheEditorTheUndoListAndTheLibraryAgreed)
+{
+    const ScopedUiSessionServices services;
+    // The undo and redo commands are offered under their captions.
+    languageFilePath = shippedLanguageFile();
+    programSettings().languageIndex = 2;
+    ASSERT_TRUE(lang_test_file(languageFilePath));
+    const auto english = qScopeGuard([] {
+        languageFilePath.clear();
+        programSettings().languageIndex = kLanguageIndexUnset;
+    });
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        std::mt19937 random(seed);
+        const auto pick = [&random](int n) { return int(random() % unsigned(n)); };
+        const qint32 id = layoutSymbolWithAChangedSecondVariant();
+        std::set<int> variants { 1, 2 };
+        std::map<qint32, QStringList> drawings { { currentUndoStep(), editorLines() } };
+        // An emptied undo list starts the drawings over.
+        const auto listRestarted = [&drawings] {
+            if (undoRecordCount() <= 1)
+                drawings = { { currentUndoStep(), editorLines() } };
+        };
+        messages.onQuestion
+            = [&pick](const QuestionWindowContent& q) { return q.questionNr == 43 ? 1 + pick(2) : 1; };
+        std::string log = "seed " + std::to_string(seed) + ":";
+        for (int k = 0; k < 24; ++k) {
+            const QStringList windows = visibleWindows();
+            SymbibTreeNode* symbol = libraryTree().nodes.root(6)->child(id);
+            const int variant = *std::next(variants.begin(), pick(int(variants.size())));
+            const bool open = symbolEditor().openSymbibObjekt == id;
+            switch (pick(7)) {
+            case 0:
+                log += " open " + std::to_string(variant);
+                rightClick(symbol->child(variant), "layoutSymPop3");
+                trigger("layoutSymPop3_O");
+                drawings = { { currentUndoStep(), editorLines() } };
+                break;
+            case 1: {
+                if (!open)
+                    continue;
+                const QPoint a(50000 * pick(8), 50000 * pick(4));
+                const QPoint b = a + QPoint(50000 * (1 + pick(4)), 0);
+                log += " line";
+                menu_newGraphics(2);
+                for (const QPoint at : { a, b }) {
+                    editorState().toolCursorPoint = at;
+                    Tavla_Click_Enter(false);
+                }
+                cancel_tool();
+                drawings[currentUndoStep()] = editorLines();
+                break;
+            }
+            case 2:
+            case 3: {
+                const bool undo = pick(2) == 0;
+                set_undo_captions();
+                if (!(undo ? undoCommandsState().canUndo : undoCommandsState().canRedo))
+                    continue;
+                log += undo ? " undo" : " redo";
+                undo ? menu_undo() : menu_redo();
+                if (const auto known = drawings.find(currentUndoStep()); known != drawings.end()) {
+                    EXPECT_EQ(editorLines(), known->second) << log;
+                }
+                break;
+            }
+            case 4:
+                log += " store";
+                symbib_store_symbol_command();
+                listRestarted();
+                break;
+            case 5:
+                if (variants.size() == 8)
+                    continue;
+                log += " new variant";
+                rightClick(symbol, "layoutSymPop2");
+                trigger("layoutSymPop2_L");
+                ASSERT_EQ(libraryVariants(id).size(), variants.size() + 1) << log;
+                variants = libraryVariants(id);
+                listRestarted();
+                break;
+            default:
+                if (variants.size() < 2)
+                    continue;
+                log += " erase " + std::to_string(variant)
+                    + (open && symbolEditor().openSymbibVariant == variant ? " (open)" : "");
+                rightClick(symbol->child(variant), "layoutSymPop3");
+                trigger("layoutSymPop3_R");
+                variants.erase(variant);
+                listRestarted();
+                break;
+            }
+            ASSERT_TRUE(messages.errors.isEmpty()) << log << ": error " << messages.errors.value(0);
+            // The windows a step opened are closed again or stand where they stood.
+            EXPECT_EQ(visibleWindows().join(u'\n').toStdString(), windows.join(u'\n').toStdString()) << log;
+            ASSERT_EQ(libraryVariants(id), variants) << log;
+            const SymbolEditorState& editor = symbolEditor();
+            ASSERT_TRUE(editor.openSymbibObjekt == 0
+                || (editor.openSymbibObjekt == id && variants.count(editor.openSymbibVariant) == 1))
+                << log << ": the editor shows variant " << editor.openSymbibVariant;
+            if (editor.openSymbibObjekt == 0) {
+                set_undo_captions();
+                EXPECT_FALSE(undoCommandsState().canUndo || undoCommandsState().canRedo) << log;
+                EXPECT_LE(undoRecordCount(), 1) << log;
+            }
+        }
+        // What the editor holds is stored: a variant erased stays erased.
+        symbib_store_symbol_command();
+        EXPECT_EQ(libraryVariants(id), variants) << log;
     }
     messages.onQuestion = nullptr;
 }

@@ -45,6 +45,7 @@
 #include "support/file_bytes.h"
 #include "support/shipped_language.h"
 #include "support/store_difference.h"
+#include "support/visible_windows.h"
 #include "support/wait_for.h"
 #include "support/xls_sheet.h"
 #include "ui/dialogs/conn_form.h"
@@ -75,6 +76,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -1209,6 +1211,69 @@ TEST_F(UserScenario, TheLibrarySearchKeptOpenComesBackOverTheMainWindowAfterACab
     ASSERT_NE(search->windowHandle(), nullptr);
     EXPECT_EQ(search->windowHandle()->transientParent(), mainWindowWidget()->windowHandle());
     search->hide();
+}
+
+// The windows a command opens are closed when it ends or stand where they stood: each command
+// of the ribbon and menus that opens a window over a circuit page, run twice with every window
+// it shows closed by Cancel (a question answered No), leaves the program's visible windows as
+// they were, where they were, and shows its windows the second time where and as large as the
+// first time.
+TEST_F(UserScenario, ACommandsWindowsAreClosedOrBackWhereTheyWereAfterIt)
+{
+    ASSERT_FALSE(startWithNewProject(QStringLiteral("Windows")).isEmpty());
+    ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("Windows")), 0);
+    // A wire for a cable mark; the project saved, so that no command asks first to save it.
+    drawConnectionLine({ 100, 20 }, { 100, 120 });
+    command(Save);
+    expectAllAnswered("saved");
+    QStringList shown;
+    ModalRunner::setHandler([&shown](QDialog& d) {
+        const QRect r = d.geometry();
+        shown << QStringLiteral("%1 %2,%3 %4x%5")
+                     .arg(QString::fromLatin1(d.metaObject()->className()))
+                     .arg(r.x())
+                     .arg(r.y())
+                     .arg(r.width())
+                     .arg(r.height());
+        if (auto* question = qobject_cast<QuestionWindow*>(&d)) {
+            shown.back() += QStringLiteral(" question %1").arg(eMessage().questionNr);
+            question->eMessage_answer(2);
+        }
+        return 2;
+    });
+    // Computer settings, project settings, print, PDF, DXF, insert symbol, component symbol,
+    // macro, revision mark, connection graphic, components, IO table, designations, new circuit
+    // and layout page, page properties, page list, archive, restore, the project's and the
+    // library's translations, new library, About; wire specification, black-box connection and
+    // cross reference (each an error without a default symbol).
+    std::vector<std::pair<std::string, std::function<void()>>> commands;
+    for (const int n : { 9, 21, 23, 301, 302, int(InsertSymbol), int(InsertComponentSymbol), 1063, 1065,
+             int(ChooseConnectionGraphic), 2001, 2002, 2004, int(NewCircuitPage), int(NewLayoutPage), 2010,
+             2021, 24, 25, 2025, 2026, 202, 3006, 1067, 1070, 1071 })
+        commands.emplace_back("command " + std::to_string(n), [this, n] { command(n); });
+    // The cable dialog of a cable mark placed on the wire.
+    commands.emplace_back("cable mark", [this] {
+        command(InsertCable);
+        click(100, 70);
+    });
+    for (const auto& [name, run] : commands) {
+        SCOPED_TRACE(name);
+        QStringList first;
+        for (const int time : { 1, 2 }) {
+            const QStringList before = visibleWindows();
+            shown.clear();
+            run();
+            command(Escape);
+            EXPECT_EQ(visibleWindows().join(u'\n').toStdString(), before.join(u'\n').toStdString())
+                << "time " << time;
+            if (time == 1)
+                first = shown;
+            else
+                EXPECT_EQ(shown.join(u'\n').toStdString(), first.join(u'\n').toStdString());
+        }
+        EXPECT_FALSE(first.isEmpty()) << "no window shown";
+    }
+    ModalRunner::setHandler([this](QDialog& d) { return answer(d); });
 }
 
 // A page made while another stays open is that page's next page at once: the ribbon's next page
