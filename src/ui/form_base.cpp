@@ -102,7 +102,7 @@ FormBase::FormBase(QWidget* parent)
 void FormBase::applyButtonTexts()
 {
     const int language = programSettings().languageIndex;
-    m_ok->setText(lang_get_text(1100, language));
+    m_ok->setText(lang_get_text(m_okCaption, language));
     m_cancel->setText(lang_get_text(1101, language));
     m_help->setText(lang_get_text(1102, language));
 }
@@ -112,6 +112,12 @@ void FormBase::setButtonNames(const QString& ok, const QString& cancel, const QS
     m_ok->setObjectName(ok);
     m_cancel->setObjectName(cancel);
     m_help->setObjectName(help);
+}
+
+void FormBase::setOkCaption(int textNumber)
+{
+    m_okCaption = textNumber;
+    applyButtonTexts();
 }
 
 QHBoxLayout* FormBase::buttonRow()

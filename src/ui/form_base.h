@@ -48,6 +48,9 @@ public:
     // Gives the OK, Cancel and Help buttons the object names the form knows them by ("ok", "av",
     // "hlp"); they are "ok", "cancel" and "help" until then.
     void setButtonNames(const QString& ok, const QString& cancel, const QString& help);
+    // The caption of the OK button by text number, where the form's own word fits better than
+    // OK (a table that stores each change as it is made closes with Close).
+    void setOkCaption(int textNumber);
 
     // The texts of the form's own controls by number, which follow the interface language;
     // made on first use, under the form's class name.
@@ -78,6 +81,7 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_help = nullptr;
+    int m_okCaption = 1100;
     QHBoxLayout* m_row = nullptr;
     UiTextTable* m_texts = nullptr;
     std::optional<QStringList> m_shownState; // what the controls held when the form was shown

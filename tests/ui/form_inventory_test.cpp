@@ -124,6 +124,7 @@ struct ControlEntry {
 struct FormEntry {
     Place place;
     QString className;
+    QString codeClass; // the class the code makes it of, where one class serves several forms
     int caption = 0;
     QString defaultButton;
     QString cancelButton;
@@ -233,6 +234,7 @@ bool readForm(const QStringList& words, FormEntry& form, QString& error)
     if (!splitFields(words, 2, fields, error) || !takeDeviation(fields, form.deviation, error))
         return false;
     form.className = words[1];
+    form.codeClass = form.className;
     for (auto it = fields.begin(); it != fields.end();) {
         if (it->first == QLatin1String("caption")) {
             if (!readNumber(it->second, form.caption))
@@ -241,6 +243,8 @@ bool readForm(const QStringList& words, FormEntry& form, QString& error)
             form.defaultButton = it->second;
         } else if (it->first == QLatin1String("cancel")) {
             form.cancelButton = it->second;
+        } else if (it->first == QLatin1String("class")) {
+            form.codeClass = it->second;
         } else {
             ++it;
             continue;
@@ -897,7 +901,7 @@ TEST_P(FormInventoryForm, HoldsItsEntriesInEnglishAndSwedish)
         useLanguage(first);
         std::unique_ptr<QWidget> form(it->second.make());
         ASSERT_TRUE(form) << entry.className.toStdString();
-        EXPECT_EQ(classNameOf(*form), entry.className);
+        EXPECT_EQ(classNameOf(*form), entry.codeClass);
         Checker { form.get(), entry, first, first == 2 }.checkAll();
         useLanguage(second);
         if (it->second.show)

@@ -73,6 +73,7 @@ TcompEditing::TcompEditing(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("TcompEditing"));
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     helpContext = 572;
     auto* top = new QHBoxLayout;
     auto* copyButton = uiTexts().caption(new QPushButton(this), 1171);

@@ -458,6 +458,9 @@ TeditSymbol::TeditSymbol(QWidget* parent)
         placementHeadings[size_t(c)]->setObjectName(QStringLiteral("lb%1").arg(c + 2));
         textFields->addWidget(placementHeadings[size_t(c)], 0, c + 2);
     }
+    k4 = new QLabel(gb3);
+    k4->setObjectName(QStringLiteral("k4"));
+    textFields->addWidget(k4, 0, 1);
     const auto lengthEdit = [](QWidget* parent, const QString& name, int decimals) {
         auto* edit = new NumberEdit(parent);
         edit->setObjectName(name);
@@ -661,6 +664,7 @@ void TeditSymbol::applyTexts()
         just->setCurrentIndex(shown < 0 ? 2 : shown);
     }
     lb1->setText(text(1402));
+    k4->setText(text(5280));
     lineTypeLabel->setText(text(4456));
     Label5->setText(text(1381));
     rb_man->setText(text(1396));

@@ -85,6 +85,7 @@ public:
     std::array<PlacementFields, 4> placementFields {};
     std::array<QLabel*, 4> placementHeadings {}; // lb2 .. lb5: justification, rotation, x, y
     QLabel* lb1 = nullptr; // the spacing's label
+    QLabel* k4 = nullptr; // the heading of the text heights, shown in both placements
     QPushButton* addK = nullptr;
     QPushButton* ersK = nullptr;
     QPushButton* delK = nullptr;

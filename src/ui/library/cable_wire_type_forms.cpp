@@ -91,6 +91,7 @@ TypeRowForm::TypeRowForm(qint32 typ, QWidget* parent)
 {
     m_language = programSettings().languageIndex;
     helpContext = typ == symbibTyp_cableType ? 3630 : 2430;
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     auto* form = new QFormLayout;
     const auto textEdit = [&](const QString& name, int maxLength, int label) {
         auto* e = new QLineEdit(this);
@@ -113,12 +114,12 @@ TypeRowForm::TypeRowForm(qint32 typ, QWidget* parent)
         m_colourName = textEdit(QStringLiteral("fargF"), 30, 2537);
     }
     const int sizeLength = typ == symbibTyp_cableType ? 8 : 20;
-    m_size = addNumber(1579, 2, sizeLength, 0.01, &typeRowValues::size);
+    m_size = addNumber("storlek", 1579, 2, sizeLength, 0.01, &typeRowValues::size);
     form->addRow(uiTexts().label(1579, this), m_size);
     form->addRow(uiTexts().label(1580, this),
         unitRow(m_sizeUnit, QStringLiteral("enhetSize"), QStringLiteral("enhetS"), &typeRowValues::sizeUnit));
     if (typ == symbibTyp_cableType) {
-        m_conductors = addNumber(1581, 0, 3, 1, &typeRowValues::conductors);
+        m_conductors = addNumber("part", 1581, 0, 3, 1, &typeRowValues::conductors);
         m_earth = uiTexts().caption(new QCheckBox(this), 1582);
         m_earth->setObjectName(QStringLiteral("jord"));
         m_screen = uiTexts().caption(new QCheckBox(this), 1583);
@@ -131,12 +132,12 @@ TypeRowForm::TypeRowForm(qint32 typ, QWidget* parent)
         row->addWidget(m_screen);
         form->addRow(uiTexts().label(1581, this), row);
     }
-    m_pack = addNumber(1584, 0, 8, 1, &typeRowValues::pack);
+    m_pack = addNumber("pack", 1584, 0, 8, 1, &typeRowValues::pack);
     form->addRow(uiTexts().label(1584, this), m_pack);
     form->addRow(uiTexts().label(1592, this),
         unitRow(m_packUnit, QStringLiteral("enhet"), QStringLiteral("enhMb"), &typeRowValues::packUnit));
-    m_price = addNumber(1585, 2, 8, 0, &typeRowValues::price);
-    m_discount = addNumber(1586, 2, 8, 0, &typeRowValues::discount);
+    m_price = addNumber("pris", 1585, 2, 8, 0, &typeRowValues::price);
+    m_discount = addNumber("rabatt", 1586, 2, 8, 0, &typeRowValues::discount);
     // A field followed by the name of the currency it is in.
     const auto inCurrency = [this](QWidget* field, QLabel*& currency, const char* name) {
         currency = new QLabel(this);
@@ -160,7 +161,8 @@ TypeRowForm::TypeRowForm(qint32 typ, QWidget* parent)
     m_defaultUnitPrice->setObjectName(QStringLiteral("styckprisSEK"));
     m_defaultPriceRow = inCurrency(m_defaultUnitPrice, m_defaultCurrency, "valutaStandard");
     form->addRow(QString(), m_defaultPriceRow);
-    m_outer = addNumber(1589, 2, 8, 0.01, &typeRowValues::outer);
+    m_outer
+        = addNumber(typ == symbibTyp_cableType ? "ytter" : "yttre", 1589, 2, 8, 0.01, &typeRowValues::outer);
     form->addRow(uiTexts().label(1589, this), m_outer);
     form->addRow(uiTexts().label(1580, this),
         unitRow(m_outerUnit, QStringLiteral("enhetYttre"),
@@ -204,9 +206,10 @@ void TypeRowForm::showUnits()
 }
 
 QLineEdit* TypeRowForm::addNumber(
-    int label, int decimals, int maxLength, double minimum, qint32 typeRowValues::*value)
+    const char* name, int label, int decimals, int maxLength, double minimum, qint32 typeRowValues::*value)
 {
     auto* e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(name));
     e->setMaxLength(maxLength);
     // Only digits and one decimal separator can be typed; the OK check caps the value.
     const QString pattern
@@ -322,6 +325,7 @@ TypeObjectForm::TypeObjectForm(qint32 typ, QWidget* parent)
     , m_rowForm(new TypeRowForm(typ, this))
 {
     m_language = programSettings().languageIndex;
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     helpContext = cable() ? 3620 : 2420;
     auto* form = new QFormLayout;
     m_name = new QLineEdit(this);

@@ -95,8 +95,8 @@ private:
         int decimals;
         qint32 typeRowValues::*value;
     };
-    QLineEdit* addNumber(
-        int label, int decimals, int maxLength, double minimum, qint32 typeRowValues::*value);
+    QLineEdit* addNumber(const char* name, int label, int decimals, int maxLength, double minimum,
+        qint32 typeRowValues::*value);
     void showUnitPrice();
     // A unit field with its pick button, for the unit `unit` of the row.
     QWidget* unitRow(

@@ -119,6 +119,7 @@ TdBimport::TdBimport(QWidget* parent)
     asksBeforeDiscarding = false; // a choice or a run: Cancel loses no work
     uiTexts().caption(this, 118);
     setObjectName(QStringLiteral("TdBimport"));
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("mbHelp"));
     helpContext = 2040;
     auto* top = new QHBoxLayout;
     auto button = [&](const char* name, int text) {

@@ -33,6 +33,8 @@
 namespace
 {
 
+constexpr int kCloseText = 1099;
+
 FirstUseForm<TeditExtDBcomp>& formHolder()
 {
     static FirstUseForm<TeditExtDBcomp> form;
@@ -138,6 +140,8 @@ TeditExtDBcomp::TeditExtDBcomp(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("TeditExtDBcomp"));
+    // The table stores each change as it is made: its one closing button says Close.
+    setButtonNames(QStringLiteral("close"), QStringLiteral("av"), QStringLiteral("hlp"));
     helpContext = 2050;
     auto* top = new QHBoxLayout;
     auto button = [&](const char* name, int text) {
@@ -182,6 +186,7 @@ TeditExtDBcomp::TeditExtDBcomp(QWidget* parent)
     v->addWidget(m_view, 1);
     v->addLayout(buttonRow());
     cancelButton()->hide();
+    setOkCaption(kCloseText);
     setMinimumSize(800, 480);
 
     m_filterTimer = new QTimer(this);

@@ -54,6 +54,7 @@ TritH_prop::TritH_prop(QWidget* parent)
     : FormBase(parent)
     , m_language(programSettings().languageIndex)
 {
+    setButtonNames(QStringLiteral("OK"), QStringLiteral("av"), QStringLiteral("hlp"));
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tbsheet"));
     std::array<QFormLayout*, 5> forms {};

@@ -127,6 +127,7 @@ TdbObjImport::TdbObjImport(QWidget* parent)
 {
     asksBeforeDiscarding = false; // a choice or a run: Cancel loses no work
     setObjectName(QStringLiteral("TdbObjImport"));
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     uiTexts().caption(this, 11020);
     setMinimumSize(500, 300);
     resize(848, 619);
@@ -143,6 +144,7 @@ TdbObjImport::TdbObjImport(QWidget* parent)
     for (int c = 0; c < 3; ++c) {
         filters->addWidget(uiTexts().label(11001 + c, this), 0, c);
         m_filter[c] = new QLineEdit(QStringLiteral("*"), this);
+        m_filter[c]->setObjectName(QStringLiteral("filter%1").arg(c));
         filters->addWidget(m_filter[c], 1, c);
     }
     m_timer = new QTimer(this);
@@ -181,7 +183,9 @@ TdbObjImport::TdbObjImport(QWidget* parent)
     m_import->setObjectName(QStringLiteral("importGrid"));
     uiTexts().headings(m_import, 0, { 11001, 11002, 11003 });
     auto* right = new QVBoxLayout;
-    right->addWidget(uiTexts().label(11022, this));
+    auto* importTitle = uiTexts().label(11022, this);
+    importTitle->setObjectName(QStringLiteral("t11022"));
+    right->addWidget(importTitle);
     right->addWidget(m_import);
 
     auto* left = new QVBoxLayout;

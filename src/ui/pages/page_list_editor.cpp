@@ -238,6 +238,7 @@ TeditPages::TeditPages(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("editPages"));
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("AV"), QStringLiteral("hlp"));
     m_model = new PageListModel(this);
     m_grid = new GridTableView(this);
     m_grid->setObjectName(QStringLiteral("pageGrid"));

@@ -37,6 +37,7 @@ TeditDesc::TeditDesc(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("editDesc"));
+    setButtonNames(QStringLiteral("OK"), QStringLiteral("AV"), QStringLiteral("hlp"));
     helpContext = kHelpContext;
     m_nameLabel = new QLabel(this);
     m_nameLabel->setObjectName(QStringLiteral("m0"));

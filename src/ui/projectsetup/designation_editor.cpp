@@ -67,6 +67,7 @@ TeditInstLocFunc::TeditInstLocFunc(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("editInstLocFunc"));
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     helpContext = kHelpContext;
     setMinimumSize(300, 260);
     resize(478, 430);

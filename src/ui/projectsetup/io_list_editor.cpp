@@ -145,6 +145,7 @@ TeditIOlista::TeditIOlista(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("editIOlista"));
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("AV"), QStringLiteral("hlp"));
     m_model = new IoListModel(this);
     m_grid = new GridTableView(this);
     m_grid->setObjectName(QStringLiteral("ioGrid"));

@@ -58,6 +58,7 @@ TprojectDBs::TprojectDBs(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("projectDBs"));
+    setButtonNames(QStringLiteral("OK"), QStringLiteral("av"), QStringLiteral("hlp"));
     helpContext = kHelpContext;
     auto* grid = new QGridLayout;
     for (int n = 1; n <= kSlots; ++n) {

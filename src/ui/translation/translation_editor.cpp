@@ -14,6 +14,7 @@
 #include "ui/grid_table_view.h"
 #include "ui/line_break_keys.h"
 #include "ui/shell/project_commands.h"
+#include "ui/ui_text_table.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -141,13 +142,17 @@ TeditTranslation::TeditTranslation(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("editTranslation"));
+    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     helpContext = kHelpContext;
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
-    m_exportButton = new QPushButton(uiText(kExportText), this);
-    m_importButton = new QPushButton(uiText(kImportText), this);
-    m_onlyEmptyRows = new QCheckBox(uiText(kOnlyEmptyRowsText), this);
+    m_exportButton = uiTexts().caption(new QPushButton(this), kExportText);
+    m_importButton = uiTexts().caption(new QPushButton(this), kImportText);
+    m_onlyEmptyRows = uiTexts().caption(new QCheckBox(this), kOnlyEmptyRowsText);
+    m_exportButton->setObjectName(QStringLiteral("exportTexts"));
+    m_importButton->setObjectName(QStringLiteral("importTexts"));
+    m_onlyEmptyRows->setObjectName(QStringLiteral("cb_onlyEmptyRows"));
     top->addWidget(m_exportButton);
     top->addWidget(m_importButton);
     top->addWidget(m_onlyEmptyRows);
@@ -164,14 +169,14 @@ TeditTranslation::TeditTranslation(QWidget* parent)
     // its row headers) in which the boxes follow the columns' places, and which clips the
     // boxes of columns scrolled out of view.
     m_filterRow = new QWidget(this);
-    m_filterRow->setObjectName(QStringLiteral("filterRow"));
+    m_filterRow->setObjectName(QStringLiteral("filterGrid"));
     m_filterRow->setFixedHeight(QLineEdit().sizeHint().height());
     m_filterStrip = new QWidget(m_filterRow);
     layout->addWidget(m_filterRow);
 
     m_model = new TranslationTableModel(this);
     m_grid = new GridTableView(this);
-    m_grid->setObjectName(QStringLiteral("translationGrid"));
+    m_grid->setObjectName(QStringLiteral("dataGrid"));
     m_grid->setModel(m_model);
     m_grid->horizontalHeader()->setSectionsClickable(true);
     // Language names and texts need more room than the default column width.
