@@ -42,6 +42,8 @@ public:
 
     static constexpr quint16 kControl = 17; // the Ctrl key itself
     static constexpr quint16 kCapsLock = 20;
+    static constexpr quint16 kPageUp = 33;
+    static constexpr quint16 kPageDown = 34;
     static constexpr quint16 kDelete = 46;
 };
 

@@ -268,6 +268,53 @@ TEST_F(ProjectTreeViewTest, NavigationKeysMoveInAFocusedTreeAndRunShortcutsElsew
     m_form.hide();
 }
 
+// A click or a double click on a page in the tree leaves Page Down and Page Up to the pages: the
+// next press turns the page, though the tree keeps the focus. An arrow key moves in the tree
+// again, and the page keys with it. The mouse and the keys go to the tree's window as the window
+// system delivers them.
+TEST_F(ProjectTreeViewTest, PageKeysTurnThePageRightAfterAClickOnAPageInTheTree)
+{
+    std::vector<int> rows;
+    for (int number = 1; number <= 10; ++number)
+        rows.push_back(addPage(1, number));
+    add_page_node(0);
+    useShippedKeys();
+    QWindow* window = tree()->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const struct {
+        const char* name;
+        bool twice;
+        size_t clicked; // the page clicked, of rows; the third page is open before
+        size_t turnedTo; // the page Page Down opens
+    } cases[] = {
+        { "click on the open page", false, 2, 3 },
+        { "double click on another page", true, 5, 6 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_tree_page(rows[2], -1, -1);
+        tree()->setFocus();
+        QTreeWidgetItem* item = itemOfRow(rows[c.clicked]);
+        tree()->scrollToItem(item);
+        const QPoint at = tree()->visualItemRect(item).center();
+        // A double click is a click and the second press the window system tells as double.
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        if (c.twice)
+            QTest::mouseDClick(tree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_EQ(window->focusObject(), tree());
+        QTest::keyClick(window, Qt::Key_PageDown);
+        EXPECT_EQ(doc().pageSetting.ref_nuSida, rows[c.turnedTo]);
+        QTest::keyClick(window, Qt::Key_PageUp);
+        EXPECT_EQ(doc().pageSetting.ref_nuSida, rows[c.turnedTo - 1]);
+
+        QTest::keyClick(window, Qt::Key_Down);
+        QTreeWidgetItem* highlighted = tree()->currentItem();
+        QTest::keyClick(window, Qt::Key_PageDown);
+        EXPECT_EQ(doc().pageSetting.ref_nuSida, rows[c.turnedTo - 1]);
+        EXPECT_NE(tree()->currentItem(), highlighted);
+    }
+}
+
 TEST_F(ProjectTreeViewTest, APickForThePageButtonClosesTheTreeWindowAgain)
 {
     const int page = addPage(1, 5);

@@ -394,8 +394,10 @@ void ProjectTreeView::mouseDown(Qt::MouseButton button, const QPoint& viewportPo
     if (!model.sel.node || !projectOpen())
         return;
     decode_tree_node(model.sel.node);
-    if (button != Qt::RightButton)
+    if (button != Qt::RightButton) {
+        m_pageKeysTurnPages = button == Qt::LeftButton && tree_selection_target(model.sel).row > 0;
         return;
+    }
     const QString name = project_tree_popup_name();
     TMain_form* form = mainForm();
     if (name.isEmpty() || !form)
@@ -408,6 +410,7 @@ bool ProjectTreeView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_tree->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
+        m_pageKeysTurnPages = false;
         mouseDown(mouse->button(), mouse->position().toPoint());
         if (m_showsLibrary)
             return false;
@@ -416,8 +419,11 @@ bool ProjectTreeView::eventFilter(QObject* watched, QEvent* event)
         return onMarkArea(*m_tree, m_tree->itemAt(pos), pos);
     }
     if (watched == m_tree && event->type() == QEvent::KeyPress) {
-        // Home and End do not move the selection.
+        // Home and End do not move the selection; an arrow moves in the tree, and the page keys
+        // with it.
         const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)
+            m_pageKeysTurnPages = false;
         return key == Qt::Key_Home || key == Qt::Key_End;
     }
     return QObject::eventFilter(watched, event);

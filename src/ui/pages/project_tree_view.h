@@ -33,6 +33,9 @@ public:
     // The mouse-down of both trees: a left click on the leftmost 8 pixels of a node toggles its
     // mark; otherwise the node is decoded, and a right click opens its popup menu.
     void mouseDown(Qt::MouseButton button, const QPoint& viewportPos);
+    // A left click or double click on a node that leads to a page leaves the tree to the page
+    // keys: Page Up and Page Down turn the page, until an arrow key moves in the tree again.
+    bool pageKeysTurnPages() const { return m_pageKeysTurnPages; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +48,7 @@ private:
     QHash<const ProjectTreeNode*, QTreeWidgetItem*> m_items;
     QHash<const SymbibTreeNode*, QTreeWidgetItem*> m_libraryItems;
     bool m_showsLibrary = false;
+    bool m_pageKeysTurnPages = false;
 };
 
 // Attaches a view to each of the main window's two project trees; false when a tree is missing.

@@ -5,6 +5,7 @@
 #include "platform/key_codes.h"
 #include "platform/pending_events.h"
 #include "ui/analysis/logg_form.h"
+#include "ui/pages/project_tree_view.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/main_form_timers.h"
@@ -42,7 +43,7 @@ bool isTreeNavigationKey(quint16 code, Qt::KeyboardModifiers mods)
 {
     if (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return false;
-    return code == 33 || code == 34 || (code >= 37 && code <= 40);
+    return code == KeyCodes::kPageUp || code == KeyCodes::kPageDown || (code >= 37 && code <= 40);
 }
 
 } // namespace
@@ -198,7 +199,7 @@ bool MainFormKeys::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = key->modifiers();
     const quint16 code = KeyCodes::fromKeyEvent(*key);
-    if (isTreeNavigationKey(code, mods) && projectTreeHasFocus(watched))
+    if (isTreeNavigationKey(code, mods) && projectTreeHasFocus(watched) && !keyTurnsPageFromTree(code, watched))
         return false;
     if (formKeyDownPress(code, mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::AltModifier),
             mods.testFlag(Qt::ShiftModifier)))
@@ -227,6 +228,16 @@ bool MainFormKeys::projectTreeHasFocus(QObject* watchedWindow) const
     if (focus == m_form->control(QStringLiteral("projektMMTree")))
         return true;
     return m_form->treeForm() && focus == m_form->treeForm()->projektMMTree;
+}
+
+bool MainFormKeys::keyTurnsPageFromTree(quint16 code, QObject* watchedWindow) const
+{
+    if (code != KeyCodes::kPageUp && code != KeyCodes::kPageDown)
+        return false;
+    auto* window = qobject_cast<QWindow*>(watchedWindow);
+    const QObject* tree = window ? window->focusObject() : nullptr;
+    const auto* view = tree ? tree->findChild<ProjectTreeView*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return view && view->pageKeysTurnPages();
 }
 
 MainFormKeys& install_main_form_keys(TMain_form& form)

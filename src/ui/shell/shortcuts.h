@@ -66,6 +66,9 @@ private:
     void watchWindowOf(QWidget* widget);
     // The key goes to one of the project trees: the watched window's focus is on it.
     bool projectTreeHasFocus(QObject* watchedWindow) const;
+    // Page Up or Page Down (`code`) turns the page although the tree has the focus: the user
+    // clicked a page in it last.
+    bool keyTurnsPageFromTree(quint16 code, QObject* watchedWindow) const;
 
     QPointer<TMain_form> m_form;
 };
