@@ -369,22 +369,20 @@ void select_or_toggle(bool& selekt, bool toggleKey)
 void select_at_click(bool toggleKey)
 {
     RenderState& r = renderState();
-    start_hit_test(hitTestKind_near, r.hitTestX1, r.hitTestY1);
-    bool hit = clickGraphics(toggleKey);
     bool stop = false;
-    if (!hit) {
+    const bool hit = hit_exact_then_near(r.hitTestX1, r.hitTestY1, [toggleKey, &stop] {
+        if (clickGraphics(toggleKey))
+            return true;
         const TextClick t = clickTexts(toggleKey);
-        hit = t == TextClick::Selected;
         stop = t == TextClick::Stop;
-    }
-    if (!hit && !stop)
-        hit = clickPictures(toggleKey);
-    end_hit_test();
-    if (hit) {
+        // A navigation text under the click ends the search as a hit does.
+        return t != TextClick::Miss || clickPictures(toggleKey);
+    });
+    if (hit && !stop) {
         redraw_screen();
         return;
     }
-    if (stop)
+    if (hit)
         return;
     // Nothing hit: the selection window starts at the click point; the click handler draws its
     // rubber band.
@@ -444,26 +442,27 @@ std::optional<QPoint> get_graphicObject_refPoint(int i, std::optional<QPoint>* s
 
 int pick_graphicObject_at_click()
 {
-    RenderState& r = renderState();
-    start_hit_test(hitTestKind_near, r.hitTestX1, r.hitTestY1);
-    OpenPageState& p = doc().openPage;
-    int found = -1;
-    for (int i = p.objektStart; i < p.objektNasta && found < 0; ++i) {
-        objektRecord& e = p.e_gfx[i];
-        const int k = e.typ;
-        const bool pickable = (k >= 1 && k <= 9) || k == 18 || (k >= 32 && k <= 54) || (k >= 90 && k <= 93)
-            || (k >= 120 && k <= 128) || k == 201;
-        if (!e.aktiv || e.lock || !pickable || !hitEntry(i))
-            continue;
-        e.selekt = true;
-        if (isConnectionPointWithText(k))
-            p.e_txt[e.filID].Selekt = true;
-        found = i;
-    }
-    end_hit_test();
-    if (found >= 0)
+    const RenderState& r = renderState();
+    const std::optional<int> found
+        = hit_exact_then_near(r.hitTestX1, r.hitTestY1, []() -> std::optional<int> {
+              OpenPageState& p = doc().openPage;
+              for (int i = p.objektStart; i < p.objektNasta; ++i) {
+                  objektRecord& e = p.e_gfx[i];
+                  const int k = e.typ;
+                  const bool pickable = (k >= 1 && k <= 9) || k == 18 || (k >= 32 && k <= 54)
+                      || (k >= 90 && k <= 93) || (k >= 120 && k <= 128) || k == 201;
+                  if (!e.aktiv || e.lock || !pickable || !hitEntry(i))
+                      continue;
+                  e.selekt = true;
+                  if (isConnectionPointWithText(k))
+                      p.e_txt[e.filID].Selekt = true;
+                  return i;
+              }
+              return std::nullopt;
+          });
+    if (found)
         redraw_screen();
-    return found;
+    return found.value_or(-1);
 }
 
 int pick_bitmapObject_at_click()
@@ -505,31 +504,31 @@ std::optional<int> find_object_at_click(bool rightClick)
     Q_UNUSED(rightClick);
     if (!ownedObjectsCanBeHit())
         return std::nullopt;
-    RenderState& r = renderState();
-    start_hit_test(hitTestKind_near, r.hitTestX1, r.hitTestY1);
-    const OpenPageState& p = doc().openPage;
-    std::optional<int> found;
-    // A graphic part first (entry 0 cannot be named: reference 0 is text 0).
-    for (int i = std::max(p.objektStart, 1); i < p.objektNasta && !found; ++i) {
-        const objektRecord& e = p.e_gfx[i];
-        if (e.aktiv && e.lock && e.refID > 0 && e.typ != 11 && e.typ != 12 && e.refID < p.objektNasta
-            && hitPlacedPart(i))
-            found = i;
-    }
-    // Then a text the object owns, then a picture it owns.
-    for (int t = 0; t < p.textNasta && !found; ++t) {
-        const textRecord& txt = p.e_txt[t];
-        if (txt.Aktiv && txt.RefID > 0 && isOwnedTextKind(txt.typ) && txt.RefID < p.objektNasta
-            && hitText(t, false, false))
-            found = -t;
-    }
-    for (int b = p.bmpStart; b < p.bmpNasta && !found; ++b) {
-        const bmpRecord& pic = p.e_bmp[b];
-        if (pic.aktiv && pic.lock && pic.refID > 0 && pic.refID < p.objektNasta && clickPicture(pic))
-            found = kPictureReferenceBase + b;
-    }
-    end_hit_test();
-    return found;
+    const RenderState& r = renderState();
+    return hit_exact_then_near(r.hitTestX1, r.hitTestY1, [] {
+        const OpenPageState& p = doc().openPage;
+        std::optional<int> found;
+        // A graphic part first (entry 0 cannot be named: reference 0 is text 0).
+        for (int i = std::max(p.objektStart, 1); i < p.objektNasta && !found; ++i) {
+            const objektRecord& e = p.e_gfx[i];
+            if (e.aktiv && e.lock && e.refID > 0 && e.typ != 11 && e.typ != 12 && e.refID < p.objektNasta
+                && hitPlacedPart(i))
+                found = i;
+        }
+        // Then a text the object owns, then a picture it owns.
+        for (int t = 0; t < p.textNasta && !found; ++t) {
+            const textRecord& txt = p.e_txt[t];
+            if (txt.Aktiv && txt.RefID > 0 && isOwnedTextKind(txt.typ) && txt.RefID < p.objektNasta
+                && hitText(t, false, false))
+                found = -t;
+        }
+        for (int b = p.bmpStart; b < p.bmpNasta && !found; ++b) {
+            const bmpRecord& pic = p.e_bmp[b];
+            if (pic.aktiv && pic.lock && pic.refID > 0 && pic.refID < p.objektNasta && clickPicture(pic))
+                found = kPictureReferenceBase + b;
+        }
+        return found;
+    });
 }
 
 int owner_of_object_reference(int reference)

@@ -17,10 +17,12 @@
 #include <filesystem>
 #include <linux/openat2.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -579,6 +581,59 @@ bool removeFile(const QString& path, int* error)
     if (::unlinkat(entry.folder, entry.name.constData(), 0) == 0)
         return true;
     return failWith(error, errno);
+}
+
+bool HeldFileLock::take(const QString& path)
+{
+    release();
+    FolderEntry entry;
+    int code = 0;
+    if (!reachEntry(path, entry, code))
+        return false;
+    // A holder that lets go between our open and our lock removes the name first: the file
+    // locked must still be the one of that name, or the take starts again.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int fd
+            = ::openat(entry.folder, entry.name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return false;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return false;
+        }
+        struct stat locked {
+        };
+        struct stat named {
+        };
+        if (::fstat(fd, &locked) == 0
+            && ::fstatat(entry.folder, entry.name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+            && locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
+            m_fd = fd;
+            m_folder = std::exchange(entry.folder, -1);
+            m_name = entry.name;
+            return true;
+        }
+        ::close(fd);
+    }
+    return false;
+}
+
+void HeldFileLock::release()
+{
+    if (m_fd < 0)
+        return;
+    struct stat locked {
+    };
+    struct stat named {
+    };
+    if (::fstat(m_fd, &locked) == 0
+        && ::fstatat(m_folder, m_name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+        && locked.st_dev == named.st_dev && locked.st_ino == named.st_ino)
+        ::unlinkat(m_folder, m_name.constData(), 0);
+    ::close(m_fd);
+    ::close(m_folder);
+    m_fd = m_folder = -1;
+    m_name.clear();
 }
 
 bool createFolders(const QString& path, int* error)

@@ -110,6 +110,30 @@ private:
     std::vector<Held> m_folders;
 };
 
+// A lock that this process holds on the file `path` (made when missing) for as long as it
+// lives: another process that asks for it meanwhile, through this class or QLockFile, is
+// refused. The file is reached as the writes reach it, and its folder is held from the take:
+// the release removes the file only in that folder and only while the name there is still the
+// file locked here. A folder swapped for a link, or a lock file that another holder put in the
+// place of this one, is left alone.
+class HeldFileLock
+{
+public:
+    HeldFileLock() = default;
+    ~HeldFileLock() { release(); }
+    HeldFileLock(const HeldFileLock&) = delete;
+    HeldFileLock& operator=(const HeldFileLock&) = delete;
+    // False when another process holds the lock or the file cannot be made.
+    bool take(const QString& path);
+    bool isHeld() const { return m_fd >= 0; }
+    void release();
+
+private:
+    int m_folder = -1;
+    QByteArray m_name;
+    int m_fd = -1;
+};
+
 // Whether writeFileAtomically could replace `path` now: a file there (not a link) is writable
 // and a temporary file can be made beside it. Nothing is changed.
 bool canReplaceFile(const QString& path, int* error = nullptr);

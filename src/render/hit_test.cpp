@@ -38,7 +38,7 @@ bool testStep(int x, int y)
 {
     RenderState& s = renderState();
     const bool hit
-        = s.hitTestKind == hitTestKind_near ? nearClick(x, y, kHitTolerance) : touchingWindow(x, y);
+        = s.hitTestKind == hitTestKind_near ? nearClick(x, y, hit_tolerance()) : touchingWindow(x, y);
     if (hit)
         s.hitTestHit = true;
     return hit;
@@ -56,9 +56,17 @@ void stepAxisLine(int across, int a, int b, bool vertical)
 
 } // namespace
 
+int hit_tolerance(bool wide)
+{
+    if (renderState().hitTestExact)
+        return 1;
+    return wide ? kHitToleranceWide : kHitTolerance;
+}
+
 void start_hit_test(int kind, int x1, int y1, int x2, int y2)
 {
     RenderState& s = renderState();
+    s.hitTestExact = false;
     s.hitTestKind = kind;
     s.hitTestX1 = x1;
     s.hitTestY1 = y1;
@@ -95,8 +103,8 @@ void HitTestOutput::line(int x1, int y1, int x2, int y2)
             const int along = vertical ? s.hitTestY1 : s.hitTestX1;
             const int a = vertical ? std::min(y1, y2) : std::min(x1, x2);
             const int b = vertical ? std::max(y1, y2) : std::max(x1, x2);
-            if (along >= a - kHitTolerance && along <= b + kHitTolerance
-                && std::abs(across - (vertical ? x1 : y1)) <= kHitTolerance)
+            const int reach = hit_tolerance();
+            if (along >= a - reach && along <= b + reach && std::abs(across - (vertical ? x1 : y1)) <= reach)
                 s.hitTestHit = true;
         } else if (vertical) {
             stepAxisLine(x1, y1, y2, true);
@@ -129,7 +137,7 @@ void HitTestOutput::pixel(int x, int y)
     RenderState& s = renderState();
     switch (s.hitTestKind) {
     case hitTestKind_near:
-        if (nearClick(x, y, kHitTolerance))
+        if (nearClick(x, y, hit_tolerance()))
             s.hitTestHit = true;
         break;
     case hitTestKind_inside:
@@ -154,7 +162,7 @@ void HitTestOutput::fillPixel(int x, int y)
         return;
     }
     if (s.hitTestKind == hitTestKind_near) {
-        if (nearClick(x, y, kHitToleranceWide))
+        if (nearClick(x, y, hit_tolerance(true)))
             s.hitTestHit = true;
         return;
     }
@@ -167,8 +175,8 @@ void HitTestOutput::image(const QRect& target, const QImage& /*picture*/)
     const QRect box = target.normalized();
     switch (s.hitTestKind) {
     case hitTestKind_near:
-        if (box.adjusted(-kHitTolerance, -kHitTolerance, kHitTolerance, kHitTolerance)
-                .contains(s.hitTestX1, s.hitTestY1))
+        if (const int reach = hit_tolerance();
+            box.adjusted(-reach, -reach, reach, reach).contains(s.hitTestX1, s.hitTestY1))
             s.hitTestHit = true;
         break;
     case hitTestKind_inside:
@@ -193,7 +201,8 @@ bool HitTestOutput::settled() const
 bool hit_test_point(int px, int py, int x, int y)
 {
     const QPoint d = world_to_device_point(x, y);
-    return std::abs(px - d.x()) <= kHitToleranceWide && std::abs(py - d.y()) <= kHitToleranceWide;
+    const int reach = hit_tolerance(true);
+    return std::abs(px - d.x()) <= reach && std::abs(py - d.y()) <= reach;
 }
 
 void hit_test_rect(int x1, int y1, int x2, int y2, int rot)
@@ -223,7 +232,8 @@ void hit_test_rect(int x1, int y1, int x2, int y2, int rot)
     const QPoint a = world_to_device_point(left, top);
     const QPoint b = world_to_device_point(right, bottom);
     RenderState& s = renderState();
-    if (s.hitTestX1 >= a.x() - kHitTolerance && s.hitTestX1 <= b.x() + kHitTolerance
-        && s.hitTestY1 >= a.y() - kHitTolerance && s.hitTestY1 <= b.y() + kHitTolerance)
+    const int reach = hit_tolerance();
+    if (s.hitTestX1 >= a.x() - reach && s.hitTestX1 <= b.x() + reach && s.hitTestY1 >= a.y() - reach
+        && s.hitTestY1 <= b.y() + reach)
         s.hitTestHit = true;
 }

@@ -4,10 +4,14 @@
 #pragma once
 
 #include "render/device_output.h"
+#include "render/output_modes.h"
 
 // Tolerances in screen pixels: lines, pixels and rectangles; arrowheads, grips and anchors.
 inline constexpr int kHitTolerance = 4;
 inline constexpr int kHitToleranceWide = 8;
+// The near test's reach now: the tolerance (wide or not), or in the exact pass one pixel, the
+// stroke of what is drawn under the click point.
+int hit_tolerance(bool wide = false);
 
 // Starts a hit test of kind hitTestKind_near (click point x1, y1), hitTestKind_inside (window
 // x1..x2, y1..y2) or hitTestKind_touching (window dragged right to left: x2..x1, y1..y2).
@@ -17,6 +21,22 @@ void start_hit_test(int kind, int x1, int y1, int x2 = 0, int y2 = 0);
 void start_hit_test_object();
 // Ends the test: the primitives draw again.
 void end_hit_test();
+
+// A click's near test at (x, y) in two passes of `scan`, which tests the objects in their order
+// and gives what it found (tested as a bool): first only what is drawn under the click point,
+// then within the tolerances. So an object under the pointer wins over a larger one close by
+// that comes earlier in the page.
+template <class Scan> auto hit_exact_then_near(int x, int y, Scan scan)
+{
+    start_hit_test(hitTestKind_near, x, y);
+    renderState().hitTestExact = true;
+    auto found = scan();
+    renderState().hitTestExact = false;
+    if (!found)
+        found = scan();
+    end_hit_test();
+    return found;
+}
 
 // Tests the device geometry it receives against renderState()'s hit-test state and sets or
 // clears hitTestHit.

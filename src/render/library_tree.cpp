@@ -1,5 +1,6 @@
 // The library tree: built from slot 1's index, kept in step after edits, sorted like the
-// project tree, and decoded on a click into what opening or a popup acts on.
+// project tree but with an object's variants in variant order, and decoded on a click into
+// what opening or a popup acts on.
 #include "render/library_tree.h"
 
 #include "formats/library/symbib_object_reader.h"
@@ -73,7 +74,8 @@ void sortLevel(std::vector<std::unique_ptr<SymbibTreeNode>>& list)
     std::stable_sort(list.begin(), list.end(),
         [](const auto& a, const auto& b) { return treeTextLess(a->text, b->text); });
     for (auto& node : list)
-        sortLevel(node->children);
+        if (!node->childrenInOrder)
+            sortLevel(node->children);
 }
 
 SymbibTreeNode* childWithData(SymbibTreeNode& parent, qint32 data)

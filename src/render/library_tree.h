@@ -57,7 +57,8 @@ void symbib_tree_clear();
 void symbib_tree_build_groups();
 // Clears the tree and builds it again from the index of slot 1, sorted; always true.
 bool symbib_tree_rebuild();
-// Sorts every level of the tree by node text and tells the views.
+// Sorts every level of the tree by node text, but an object's variant and sheet nodes stay in
+// the order they were made in, and tells the views.
 void symbib_tree_sort();
 // Brings the node of object `id` of slot 1 in step with the object as stored, after a library
 // editor created, changed or pasted it: its node (with its children) goes and comes again where

@@ -62,6 +62,8 @@ struct RenderState {
     int hitTestX2 = 0;
     int hitTestY2 = 0;
     bool hitTestHit = false;
+    // The near test's first pass: only what is drawn under the click point itself hits.
+    bool hitTestExact = false;
 
     // The redraw's view inputs: the view has been set up and zoomed (no redraw before), a
     // print run is going (screen redraws wait), the page grid (world units; gridSize 0 or the

@@ -293,8 +293,9 @@ bool textObjekt_klick(int x, int y, int height, int rotation, const QString& tex
 {
     const RenderState& s = renderState();
     return testLines(x, y, height, rotation, text, justification, false, [&](const QRect& box) {
-        return within(s.hitTestX1, box.left() - kHitTolerance, box.right() + kHitTolerance)
-            && within(s.hitTestY1, box.top() - kHitTolerance, box.bottom() + kHitTolerance);
+        const int reach = hit_tolerance();
+        return within(s.hitTestX1, box.left() - reach, box.right() + reach)
+            && within(s.hitTestY1, box.top() - reach, box.bottom() + reach);
     });
 }
 

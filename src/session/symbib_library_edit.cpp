@@ -15,7 +15,6 @@
 #include "model/question_service.h"
 #include "model/symbib_state.h"
 #include "platform/files.h"
-#include "platform/instance_lock.h"
 #include "session/project_session.h"
 #include "session/project_versions.h"
 #include "session/session_services.h"
@@ -26,7 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <memory>
 
 namespace
 {
@@ -45,8 +43,8 @@ constexpr int kErrorLinkedBackupFolder = 1560;
 const QString kBackupFolder = QStringLiteral("Backup");
 const QString kEditVersionText = QStringLiteral("2.3.2");
 
-// The lock of the library open for editing; empty while none is held.
-std::unique_ptr<InstanceLock> editLock;
+// The lock of the library open for editing; not held while none is open.
+HeldFileLock editLock;
 symbibDefaultRefs defaultRefs;
 
 QString libraryFilePath(const QString& folder, const QString& name)
@@ -91,11 +89,7 @@ bool libraryVersionUsable(const QString& path)
 // that forbids the lock file, keeps the library from being edited here.
 bool takeEditLock(const QString& path)
 {
-    auto lock = std::make_unique<InstanceLock>(symbib_edit_lock_path(path));
-    if (lock->anotherInstanceRunning() || !lock->isHeld())
-        return false;
-    editLock = std::move(lock);
-    return true;
+    return editLock.take(symbib_edit_lock_path(path));
 }
 
 // The backups of a library that came from someone else (an archive, a shared folder) must
@@ -247,14 +241,12 @@ QString symbib_edit_lock_path(const QString& libraryPath)
 
 void symbib_release_edit_lock()
 {
-    if (editLock)
-        editLock->release();
-    editLock.reset();
+    editLock.release();
 }
 
 bool symbib_edit_lock_held()
 {
-    return editLock && editLock->isHeld();
+    return editLock.isHeld();
 }
 
 symbibDefaultRefs& symbibDefaults()

@@ -163,6 +163,31 @@ TEST_F(ObjectPopupsTest, ARightClickOnAPlacedObjectOpensTheMenuOfItsKind)
     }
 }
 
+// A cable mark drawn just beside a motor's outline: the object drawn under the pointer wins over
+// the one stored first within the tolerance; with neither under the pointer the tolerance
+// decides, in stored order. Right click and double click share the test.
+TEST_F(ObjectPopupsTest, TheObjectUnderThePointerWinsOverALargerOneBesideIt)
+{
+    const int motor = addPlaced(140, 200000, 200000);
+    const int cableMark = addPlaced(144, 240000, 204000);
+    struct Case {
+        const char* name;
+        QPoint pixel;
+        int grabbed;
+    };
+    const Case cases[] = {
+        { "on the cable mark", { 250, 204 }, cableMark },
+        { "on the motor", { 250, 200 }, motor },
+        { "between them", { 250, 202 }, motor },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        right_click_popup(c.pixel.x(), c.pixel.y());
+        EXPECT_EQ(editorState().grabbedObject, c.grabbed);
+        EXPECT_FALSE(renderState().hitTestExact) << "the exact pass ends with the test";
+    }
+}
+
 TEST_F(ObjectPopupsTest, ARightClickGrabsTheFreeObjectItsMenuActsOn)
 {
     const int line = add(graphicEntry(2, 100000, 100000, 300000, 100000));

@@ -394,6 +394,47 @@ TEST_F(SymbibLibraryEdit, ALibraryWhoseFolderBecameALinkIsWrittenOnlyWhereItWasO
     EXPECT_TRUE(QFile::exists(moved + QStringLiteral("/Backup/Moved~1.qld")));
 }
 
+// Closing the library gives back only its own lock: a lock file of the same name that another
+// program holds stays held, whether the library's folder became a link to that program's
+// folder or the lock file was removed and taken by that program meanwhile.
+TEST_F(SymbibLibraryEdit, ClosingTheLibraryLeavesAnotherProgramsLockOfTheSameNameHeld)
+{
+    struct Case {
+        const char* name;
+        bool folderBecomesLink;
+    };
+    const Case cases[] = { { "folder swapped for a link", true }, { "lock file replaced", false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir work;
+        QTemporaryDir outside;
+        folder = work.path() + QStringLiteral("/Own/");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = writeLibrary(QStringLiteral("Shared"));
+        ASSERT_EQ(symbib_open_library_file(folder, QStringLiteral("Shared")), SymbibOpenResult::Opened);
+        const QString moved = work.path() + QStringLiteral("/Moved away/");
+        QString otherLock = symbib_edit_lock_path(path);
+        if (c.folderBecomesLink) {
+            otherLock = symbib_edit_lock_path(outside.filePath(QStringLiteral("Shared.qld")));
+            ASSERT_TRUE(QFile::rename(work.path() + QStringLiteral("/Own"), moved));
+            ASSERT_TRUE(QFile::link(outside.path(), work.path() + QStringLiteral("/Own")));
+        } else {
+            ASSERT_TRUE(QFile::remove(otherLock));
+        }
+        QLockFile otherHolder(otherLock);
+        ASSERT_TRUE(otherHolder.tryLock(0));
+
+        close_document();
+
+        EXPECT_TRUE(QFile::exists(otherLock));
+        QLockFile third(otherLock);
+        EXPECT_FALSE(third.tryLock(0)) << "the other program's lock is no longer held";
+        if (c.folderBecomesLink) {
+            EXPECT_FALSE(QFile::exists(symbib_edit_lock_path(moved + QStringLiteral("Shared.qld"))));
+        }
+    }
+}
+
 } // namespace
 
 TEST_F(SymbibLibraryEdit, AnOldTwoFileLibraryIsUpgradedBeforeItIsMarkedAndOpened)

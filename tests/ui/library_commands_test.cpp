@@ -938,6 +938,44 @@ TEST_F(LibraryTreeCommands, AVariantTextEditAsksFirstWhatBecomesOfTheEditorsChan
     destroyEditSymLayoutU();
 }
 
+// The tree lists an object's variants in variant order, whatever their texts: the layout
+// variant 1 renamed "Zed" through its Edit stays above variant 2, as a symbol's "Rotated 270°"
+// stays below its "Rotated 180°".
+TEST_F(LibraryTreeCommands, TheTreeListsAnObjectsVariantsInVariantOrder)
+{
+    const ScopedUiSessionServices services;
+    const qint32 layout = layoutSymbolWithAChangedSecondVariant();
+    const qint32 symbol = addObject(1, newHeader(141, QStringLiteral("KM")));
+    symbib_tree_rebuild();
+    ScopedModalHandler rename([](QDialog& dialog) {
+        auto& form = dynamic_cast<TeditSymLayoutU&>(dialog);
+        form.textEdit()->setText(QStringLiteral("Zed"));
+        form.okClick();
+        return form.result();
+    });
+    messages.answer = 2;
+    rightClick(libraryTree().nodes.root(6)->child(layout)->child(1), "layoutSymPop3");
+    trigger("layoutSymPop3_E");
+    ASSERT_TRUE(messages.errors.isEmpty()) << messages.errors.value(0);
+
+    ProjectTreeView* view = tree()->findChild<ProjectTreeView*>();
+    const auto shownVariants = [view](const SymbibTreeNode* object) {
+        QList<qint32> shown;
+        const QTreeWidgetItem* item = view->itemOf(object);
+        for (int i = 0; item && i < item->childCount(); ++i)
+            for (const auto& variant : object->children)
+                if (view->itemOf(variant.get()) == item->child(i))
+                    shown.append(variant->data);
+        return shown;
+    };
+    const SymbibTreeNode* layoutNode = libraryTree().nodes.root(6)->child(layout);
+    EXPECT_EQ(layoutNode->child(1)->text, QStringLiteral("Zed"));
+    EXPECT_EQ(shownVariants(layoutNode), (QList<qint32> { 1, 2 }));
+    EXPECT_EQ(shownVariants(libraryTree().nodes.root(1)->child(141)->child(symbol)),
+        (QList<qint32> { 1, 2, 3, 4 }));
+    destroyEditSymLayoutU();
+}
+
 // New variant, Paste variant and Erase leave the layout symbol's node unfolded and selected, so
 // that the variant added or pasted is in sight.
 TEST_F(LibraryTreeCommands, VariantCommandsShowTheLayoutSymbolUnfolded)

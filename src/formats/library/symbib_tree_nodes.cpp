@@ -176,6 +176,7 @@ SymbibTreeNode* symbib_tree_add_node(SymbibTree& tree, qint32 bibID, qint32 grou
     }
     const int status = std::clamp(h.status, 0, 2);
     SymbibTreeNode* node = parent->addChild(nodeText, id, kObjectImages[size_t(group)][size_t(status)]);
+    node->childrenInOrder = true;
 
     if (group == 1 && status <= 1)
         addSymbolVariants(*node, h.typ);

@@ -16,6 +16,8 @@ struct SymbibTreeNode {
     int image = 0;
     SymbibTreeNode* parent = nullptr; // null for a group node
     std::vector<std::unique_ptr<SymbibTreeNode>> children;
+    // An object's variant or sheet nodes keep the order they were made in, whatever their texts.
+    bool childrenInOrder = false;
 
     SymbibTreeNode* addChild(const QString& text, qint32 data, int image);
     // The first child whose data value is `data`; nullptr when none.
