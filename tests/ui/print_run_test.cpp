@@ -284,6 +284,42 @@ TEST_F(PrintRunTest, PicturesFoundByTheCountingPassGiveTheSamePdfAsPagesOpenedAg
     EXPECT_TRUE(messages.errors.isEmpty());
 }
 
+// A project picture much finer than its frame of 40 x 20 mm shows it is stored in the PDF at
+// the document's 600 pixels an inch in that frame (945 x 472), a coarse one as it is.
+TEST_F(PrintRunTest, PicturesStoredAsPixelsGoIntoThePdfNoFinerThanTheirFrameShows)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Bitmap")));
+    struct Case {
+        const char* file;
+        QSize size;
+        QSize stored;
+    };
+    const Case cases[] = {
+        { "fine.png", { 4000, 2000 }, { 945, 472 } },
+        { "fine.bmp", { 3000, 1500 }, { 945, 472 } },
+        { "coarse.png", { 80, 40 }, { 80, 40 } },
+    };
+    options.jobType = printJob_pdf;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        QImage image(c.size, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(dir.filePath(QStringLiteral("Bitmap/") + QLatin1String(c.file))));
+        options.openPage = [this, &c](const PageReference& page, bool) {
+            openTestPage(page.ref_nuSida);
+            bmpRecord b = pagePicture(11);
+            b.filnamn = QLatin1String(c.file);
+            append_bmpRecord(b);
+        };
+        ASSERT_EQ(print_projekt_pages(options, {}), kPages);
+        const QByteArray pdf = readAll(options.pdfFileName);
+        EXPECT_EQ(pdf.count("/Subtype /Image"), 1);
+        EXPECT_TRUE(pdf.contains(QStringLiteral("/Width %1").arg(c.stored.width()).toLatin1()));
+        EXPECT_TRUE(pdf.contains(QStringLiteral("/Height %1").arg(c.stored.height()).toLatin1()));
+    }
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
 TEST_F(PrintRunTest, ARunPaintsItsBarsAtTheWindowsPaceNotForEveryPage)
 {
     // A clock that stands still: within the window's repaint interval a page's step moves its

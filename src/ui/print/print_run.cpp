@@ -29,6 +29,7 @@
 #include "ui/print/printer_caps.h"
 
 #include <QDir>
+#include <QHash>
 #include <QPainter>
 #include <QPrinter>
 #include <QSet>
@@ -305,18 +306,27 @@ void PrintRun::openPage(const PageReference& page)
 
 void PrintRun::registerPictures(const std::vector<bmpRecord>& pictures)
 {
+    // The largest frame each picture fills on the page, as it lies (a turned picture's sides
+    // swapped): its pixels in the document need go no finer.
+    QHash<QString, QSize> frames;
+    for (const bmpRecord& b : pictures) {
+        const bool turned = b.rot == 90 || b.rot == 270;
+        QSize& frame = frames[picture_key(b)];
+        frame = frame.expandedTo(turned ? QSize(b.ySize, b.xSize) : QSize(b.xSize, b.ySize));
+    }
     for (const bmpRecord& b : pictures) {
         const QString key = picture_key(b);
         if (m_pdf->hasImage(key))
             continue;
+        const QSize frame = frames.value(key);
         // Project pictures are read from the project's picture folder, and only by a plain
         // file name, never a path the project data could point elsewhere; library pictures
         // from the file their library writes them out to.
         if (b.typ == 11 && is_plain_file_name(b.filnamn) && !doc().projectFolder.isEmpty())
             m_pdf->registerImage(
-                key, doc().projectSetting.nuBibliotek + QStringLiteral("Bitmap/") + b.filnamn);
+                key, doc().projectSetting.nuBibliotek + QStringLiteral("Bitmap/") + b.filnamn, frame);
         else if (b.typ == 12)
-            m_pdf->registerImage(key, bitmap_extract_file(false, b.filID, 0));
+            m_pdf->registerImage(key, bitmap_extract_file(false, b.filID, 0), frame);
     }
 }
 
