@@ -349,20 +349,35 @@ TEST_F(PrintRunTest, ARunPaintsItsBarsAtTheWindowsPaceNotForEveryPage)
 
 TEST_F(PrintRunTest, StoppedRunKeepsThePreviousPdf)
 {
+    // Cancel pressed once every page is out, while the links and the file are written.
+    struct CancelWhileWriting : QuietProgressWindow {
+        bool pagesOut = false;
+        void showBar(ProgressBar bar, qint32 value, qint32 maximum, bool) override
+        {
+            if (pagesOut)
+                utskriftProgress().avbrytClick();
+            pagesOut = pagesOut || (bar == ProgressBar::progress3 && maximum > 0 && value >= maximum);
+        }
+    } cancelling;
     struct Case {
         const char* name;
         std::function<void(int row)> onOpen;
+        ProgressWindowView* window;
     };
     const std::vector<Case> cases = {
-        { "cancelled in the progress window", [](int) { utskriftProgress().avbrytClick(); } },
+        { "cancelled in the progress window", [](int) { utskriftProgress().avbrytClick(); }, nullptr },
+        { "cancelled while the file is written", [](int) {}, &cancelling },
         { "message held back in the counting pass",
             [this](int row) {
                 if (row == rows[1] && printBatchMode)
                     errorMsg().visa(32);
-            } },
+            },
+            nullptr },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        cancelling.pagesOut = false;
+        ProgressWindowView* before = c.window ? utskriftProgress().installWindow(c.window) : nullptr;
         QFile previous(options.pdfFileName);
         ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
         previous.write("previous export");
@@ -376,7 +391,10 @@ TEST_F(PrintRunTest, StoppedRunKeepsThePreviousPdf)
         EXPECT_FALSE(renderState().printingActive);
         EXPECT_FALSE(printBatchMode);
         // The counting pass stops at the page that held a message back; nothing is output.
-        EXPECT_LE(opened, 2);
+        if (!c.window)
+            EXPECT_LE(opened, 2);
+        else
+            utskriftProgress().installWindow(before);
     }
     EXPECT_TRUE(messages.errors.isEmpty());
 }
@@ -584,9 +602,9 @@ TEST_F(PrintRunTest, EveryPageOfARunFindsTheOtherPagesWireNumbersInOneIndex)
     }
 }
 
-// A printer job goes by the project's name, a single page's job by the project and the page:
-// the printer queue shows it, and a printout into a file carries it as its title.
-TEST_F(PrintRunTest, APrinterJobIsNamedAfterTheProjectAndItsSinglePage)
+// A printer job goes by the project's name, a single page's job by the page's designation: the
+// printer queue shows it, and a printout into a file carries it as its title.
+TEST_F(PrintRunTest, APrinterJobIsNamedAfterTheProjectOrItsSinglePage)
 {
     PageReference second;
     second.ref_nuSida = rows[1];
@@ -598,8 +616,8 @@ TEST_F(PrintRunTest, APrinterJobIsNamedAfterTheProjectAndItsSinglePage)
     };
     const Case cases[] = {
         { "all pages", PrintChoice::AllPages, kPages, QStringLiteral("Plant") },
-        { "the current page", PrintChoice::CurrentPage, 1, QStringLiteral("Plant 2") },
-        { "every sheet of one page", PrintChoice::AllSheetsOfPage, 1, QStringLiteral("Plant 2") },
+        { "the current page", PrintChoice::CurrentPage, 1, QStringLiteral("2") },
+        { "every sheet of one page", PrintChoice::AllSheetsOfPage, 1, QStringLiteral("2") },
     };
     int n = 0;
     for (const Case& c : cases) {

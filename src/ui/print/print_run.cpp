@@ -268,12 +268,19 @@ void PrintRun::endJob()
         // The links of a large project and the writing of its file take long: the window keeps
         // being painted and answering meanwhile.
         const auto holdBars = [] { utskriftProgress().holdBars(); };
+        const auto cancelled = [] { return utskriftProgress().isCancelled(); };
         m_pdf->finish(holdBars);
         // The document replaces the file only once it is written whole; a file that cannot be
-        // written is named with the reason, the previous one staying as it was.
+        // written is named with the reason, the previous one staying as it was. A cancel while
+        // the links or the file are written stops it there, and the previous file stays too.
         int error = 0;
-        if (m_count > 0 && !m_pdfDocument->save(m_options.pdfFileName, &error, holdBars)) {
+        if (cancelled()) {
+            m_stopped = m_cancelled = true;
+        } else if (m_count > 0 && !m_pdfDocument->save(m_options.pdfFileName, &error, holdBars, cancelled)) {
             m_stopped = true;
+            m_cancelled = cancelled();
+        }
+        if (m_stopped && !m_cancelled) {
             utskriftProgress().pausForm();
             if (!show_refused_link(m_options.pdfFileName, error)) {
                 errorMsg().text1 = QDir::toNativeSeparators(m_options.pdfFileName);
@@ -281,7 +288,7 @@ void PrintRun::endJob()
                 errorMsg().visa(kPdfNotWritten);
             }
             utskriftProgress().reShowForm();
-        } else {
+        } else if (!m_stopped) {
             utskriftProgress().progress4_stepIt(1);
         }
     }
@@ -690,8 +697,7 @@ QString print_job_title(PrintChoice choice, const PageReference& current)
     PageReference page = current;
     if (choice == PrintChoice::AllSheetsOfPage)
         page.ref_NuLista = page.ref_NuListaID = -1;
-    const QString title = print_page_file_title(page);
-    return project.isEmpty() ? title : project + QLatin1Char(' ') + title;
+    return print_page_file_title(page);
 }
 
 int print_projekt_pages(const PrintRunOptions& options, const PageReference& current)
