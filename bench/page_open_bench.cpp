@@ -2,21 +2,14 @@
 // library, 500 symbol outlines (a body and two connection lines each), 2,000 wire segments and
 // 1,000 texts, drawn into a 1920 x 1080 back buffer. Placed symbols reach the page through the
 // circuit analysis; until that exists their graphics are stored as the page's own.
-#include "formats/library/symbib_graphics_cache.h"
-#include "formats/library_fixture.h"
-#include "model/bib_id.h"
-#include "model/program_settings.h"
-#include "model/project_document.h"
+#include "fresh_page_project.h"
 #include "model/record_families_objects.h"
-#include "model/record_families_pages.h"
+#include "offscreen_main.h"
 #include "render/drawing_surface.h"
-#include "render/output_modes.h"
 #include "render/page_frame.h"
 #include "render/page_open.h"
-#include "render/page_store.h"
-#include "render/page_view.h"
-#include "render/transforms.h"
 
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace
@@ -30,38 +23,21 @@ constexpr int kPageHeight = kStoredA3Height;
 constexpr int kColumns = 25;
 constexpr int kRows = 20;
 
-// The circuit pages' frame: a border and a title text.
-void addFrameLibrary()
+// The title text of the circuit pages' frame, beside its border.
+symbolFil frameTitle()
 {
-    symbolFil border = element(1, 50000, 50000);
-    border.x2 = kPageWidth - 50000;
-    border.y2 = kPageHeight - 50000;
     symbolFil title = element(6, 3000000, 2800000, QStringLiteral("Title"));
     title.textH = 35000;
     title.textJust = 1;
-    doc().projectSetting.pageHeaderFil[1] = makeCircuitFrameLibrary(1, { border, title });
+    return title;
 }
 
 struct StoredPage {
+    FreshPageProject project { { frameTitle() } };
     int page = 0;
 
     StoredPage()
     {
-        symbib_reset_state();
-        symbib_reset_caches();
-        doc().replaceWithFresh();
-        clear_project_lists();
-        add_project_header_rows(20240305);
-        doc().libraryLoaded = true;
-        doc().projectSetting.save_option = 0;
-        computerSettingRecord_Memory& c = programSettings().computerSetting;
-        c.color32_background = 0xffffffff;
-        c.color32_foreground = 0xff000000;
-        c.color32_empty = 0xffc0c0c0;
-        make_sincos_tables();
-        resize_page_view(1920, 1080);
-        addFrameLibrary();
-
         pageSummary p;
         p.aktiv = true;
         p.typ = 1;
@@ -98,14 +74,6 @@ struct StoredPage {
             add_pageText(t);
         }
     }
-    ~StoredPage()
-    {
-        clear_project_lists();
-        doc().replaceWithFresh();
-        renderState() = {};
-        symbib_reset_caches();
-        symbib_reset_state();
-    }
 };
 
 void BM_OpenPageToFirstFrame(benchmark::State& state)
@@ -124,4 +92,7 @@ BENCHMARK(BM_OpenPageToFirstFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return run_offscreen_benchmarks<QGuiApplication>(argc, argv);
+}

@@ -3,27 +3,20 @@
 // first frame on a 1920 x 1080 screen as a click in the project tree opens it (the picture
 // cache empty, as after the project's open), then a repaint of the open page; reports the
 // peak resident memory of the process and the file size of one picture.
-#include "formats/library/symbib_graphics_cache.h"
+#include "fresh_page_project.h"
 #include "model/column_store.h"
-#include "model/program_settings.h"
-#include "model/project_document.h"
-#include "model/record_families_pages.h"
 #include "offscreen_main.h"
 #include "platform/jpeg_codec.h"
 #include "render/drawing_surface.h"
 #include "render/output_modes.h"
 #include "render/page_open.h"
 #include "render/page_redraw.h"
-#include "render/page_store.h"
-#include "render/page_view.h"
 #include "render/picture_cache.h"
-#include "render/transforms.h"
 #include "support/resident_memory.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace
@@ -46,45 +39,20 @@ QByteArray photograph()
 }
 
 struct PicturePage {
-    QTemporaryDir folder;
+    FreshPageProject project;
     int page = 0;
     qint64 fileBytes = 0;
 
     PicturePage()
     {
-        symbib_reset_state();
-        symbib_reset_caches();
-        doc().replaceWithFresh();
-        clear_project_lists();
-        add_project_header_rows(20240305);
-        doc().libraryLoaded = true;
-        doc().projectSetting.save_option = 0;
-        QDir(folder.path()).mkpath(QStringLiteral("Bitmap"));
-        doc().projectFolder = folder.path() + QLatin1Char('/');
-        doc().projectSetting.nuBibliotek = doc().projectFolder;
-        computerSettingRecord_Memory& c = programSettings().computerSetting;
-        c.color32_background = 0xffffffff;
-        c.color32_foreground = 0xff000000;
-        c.color32_empty = 0xffc0c0c0;
-        make_sincos_tables();
-        resize_page_view(1920, 1080);
-        // The circuit pages' frame: a border.
-        symbolFil border = element(1, 50000, 50000);
-        border.x2 = kStoredA3Width - 50000;
-        border.y2 = kStoredA3Height - 50000;
-        doc().projectSetting.pageHeaderFil[1] = makeCircuitFrameLibrary(1, { border });
-
+        QDir(project.folder.path()).mkpath(QStringLiteral("Bitmap"));
         const QByteArray bytes = photograph();
         fileBytes = bytes.size();
-        pageSummary p;
-        p.aktiv = true;
-        p.typ = 1;
-        p.sidnummer = 1;
-        page = add_pageSummary(p);
+        page = storePage(1, 1);
         const int cell = kStoredA3Height / 5;
         for (int i = 0; i < kPictures; ++i) {
             const QString name = QStringLiteral("photo%1.jpg").arg(i + 1);
-            QFile file(folder.filePath(QStringLiteral("Bitmap/") + name));
+            QFile file(project.folder.filePath(QStringLiteral("Bitmap/") + name));
             file.open(QIODevice::WriteOnly);
             file.write(bytes);
             pageText t;
@@ -99,15 +67,7 @@ struct PicturePage {
             add_pageText(t);
         }
     }
-    ~PicturePage()
-    {
-        clear_bitmap_cache();
-        clear_project_lists();
-        doc().replaceWithFresh();
-        renderState() = {};
-        symbib_reset_caches();
-        symbib_reset_state();
-    }
+    ~PicturePage() { clear_bitmap_cache(); }
 };
 
 void reportPeak(benchmark::State& state, const PicturePage& page)

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 namespace
@@ -565,14 +566,69 @@ bool readRow(
     return true;
 }
 
-// Reads `count` rows of one format; false at the first row that cannot be read.
+// Reads past one row without keeping it, checking what readRow checks; false as readRow.
+bool skipRow(ByteReader& r, const RowFormat& format, bool translated)
+{
+    const int slots = translated ? kTranslationSlots : 1;
+    const auto skipTexts = [&r](qsizetype count) {
+        for (qsizetype i = 0; i < count && r.ok(); ++i)
+            r.skip(2 * qint64(r.u16()));
+    };
+    for (const Item& item : format.layout) {
+        const qsizetype columns = qsizetype(item.cols.size());
+        switch (item.enc) {
+        case Enc::Int:
+        case Enc::Flag:
+        case Enc::IntText:
+            r.skip(4 * qint64(columns));
+            break;
+        case Enc::Text:
+            skipTexts(columns);
+            break;
+        case Enc::DecText:
+            for (qsizetype i = 0; i < columns && r.ok(); ++i) {
+                if (!parse_lista_decimal(r.string16()) && r.ok())
+                    return false;
+            }
+            break;
+        case Enc::Trans:
+            skipTexts(columns * slots);
+            break;
+        case Enc::GravyrTexts:
+            skipTexts(qsizetype(kListaGravyrRows) * slots);
+            break;
+        case Enc::GravyrNums:
+            r.skip(4 * qint64(kListaGravyrRows) * kListaGravyrNumGroups);
+            break;
+        case Enc::Tag:
+            if (r.i32() != item.tag)
+                return false;
+            break;
+        }
+        if (!r.ok())
+            return false;
+    }
+    return true;
+}
+
+// The rows of a file kept in listaTable: those from `first` to before `end` (of the first
+// kind); the others are read past.
+struct RowWindow {
+    qint32 first = 0;
+    qint32 end = std::numeric_limits<qint32>::max();
+    bool keeps(qint32 row) const { return row >= first && row < end; }
+};
+
+// Reads `count` rows of one format, keeping those `window` keeps; false at the first row that
+// cannot be read.
 bool readRows(ByteReader& r, qint32 count, const std::optional<RowFormat>& format, bool translated,
-    qint32 projID, qint32 magic, qint32 listId, const ListaFileStep& step)
+    qint32 projID, qint32 magic, qint32 listId, const ListaFileStep& step, RowWindow window = {})
 {
     if (count > 0 && !format)
         return false;
     for (qint32 i = 0; i < count; ++i) {
-        if (!readRow(r, *format, translated, projID, magic, listId))
+        if (!(window.keeps(i) ? readRow(r, *format, translated, projID, magic, listId)
+                              : skipRow(r, *format, translated)))
             return false;
         if (step)
             step();
@@ -731,15 +787,19 @@ std::optional<QByteArray> encode_lista_file(
     return w.take();
 }
 
-qint32 decode_lista_file(const QByteArray& bytes, qint32 listId, qint32 projID, qint32& magic,
-    const ListaFileStep& step, bool* tooLarge)
+namespace
+{
+
+// Parses a list page file of `listId` for the project `projID` from `r` and appends the rows
+// `window` keeps to listaTable, as decode_lista_file.
+qint32 decodeFile(ByteReader& r, qint32 listId, qint32 projID, qint32& magic, const ListaFileStep& step,
+    bool* tooLarge, RowWindow window)
 {
     magic = 0;
     if (tooLarge)
         *tooLarge = false;
     ListaTable& table = listaTable();
     const int rowsBefore = table.rowCount();
-    ByteReader r(bytes);
     const std::optional<ListaFileHead> head = readHead(r, listId, projID);
     if (!head)
         return 0;
@@ -753,7 +813,7 @@ qint32 decode_lista_file(const QByteArray& bytes, qint32 listId, qint32 projID, 
     // The bill of materials by placement is stored in the translated layout only.
     if (listId == 75 && !translated)
         first.reset();
-    bool ok = readRows(r, head->count, first, translated, projID, head->magic, listId, step);
+    bool ok = readRows(r, head->count, first, translated, projID, head->magic, listId, step, window);
     if (ok && isCompanyList(listId))
         ok = readRows(
             r, head->secondCount, rowFormat(listId, true, 1), translated, projID, head->magic, listId, step);
@@ -767,13 +827,13 @@ qint32 decode_lista_file(const QByteArray& bytes, qint32 listId, qint32 projID, 
     return head->count;
 }
 
-qint32 read_lista_file(qint32 page, qint32 listId, qint32& magic, const ListaFileStep& step)
+// Reads the file of list `listId` of `page` into listaTable as read_lista_file does, keeping
+// the rows `window` keeps; the table is marked as holding the page's rows only when it keeps
+// them all. The file is read a piece at a time: a file of hundreds of megabytes never stands
+// whole in memory.
+qint32 loadFile(qint32 page, qint32 listId, qint32& magic, const ListaFileStep& step, RowWindow window)
 {
-    magic = 0;
     ListaTables& tables = listaTables();
-    // The table holds this page's rows of this list already: answer from it.
-    if (page == tables.lista_loadedPageID && loadedKey(listId) == tables.lista_loadedListID)
-        return loadedCount(listId, magic);
     if (listId == kListaIdCableA)
         tables.lista_rowCountA = 0;
     if (listId == kListaIdCableB)
@@ -789,7 +849,7 @@ qint32 read_lista_file(qint32 page, qint32 listId, qint32& magic, const ListaFil
         tables.lista_refusedFile = path;
         return 0;
     }
-    const std::optional<ByteReader> file = ByteReader::fromFile(path);
+    std::optional<ByteReader> file = ByteReader::streamFile(path);
     if (!file)
         return 0;
     // A page of thousands of rows read inside a running job (a print, an export) keeps the
@@ -799,17 +859,46 @@ qint32 read_lista_file(qint32 page, qint32 listId, qint32& magic, const ListaFil
         if (++rowsRead % kRowsPerHold == 0)
             utskriftProgress().holdBars();
     };
-    const qint32 count
-        = decode_lista_file(file->data(), listId, doc().projectSetting.projID, magic, step ? step : holdBars);
+    const qint32 count = decodeFile(
+        *file, listId, doc().projectSetting.projID, magic, step ? step : holdBars, nullptr, window);
     if (count == 0)
         return 0;
     if (listId == kListaIdCableA)
         tables.lista_rowCountA = count;
-    else
+    else if (window.first == 0 && window.end >= count)
         set_lista_loaded(page, loadedKey(listId));
     if (listId == kListaIdCableB)
         tables.lista_rowCountB = count;
     return count;
+}
+
+} // namespace
+
+qint32 decode_lista_file(const QByteArray& bytes, qint32 listId, qint32 projID, qint32& magic,
+    const ListaFileStep& step, bool* tooLarge)
+{
+    ByteReader r(bytes);
+    return decodeFile(r, listId, projID, magic, step, tooLarge, {});
+}
+
+qint32 read_lista_file(qint32 page, qint32 listId, qint32& magic, const ListaFileStep& step)
+{
+    magic = 0;
+    const ListaTables& tables = listaTables();
+    // The table holds this page's rows of this list already: answer from it.
+    if (page == tables.lista_loadedPageID && loadedKey(listId) == tables.lista_loadedListID)
+        return loadedCount(listId, magic);
+    return loadFile(page, listId, magic, step, {});
+}
+
+ListaSheetRows read_lista_sheet_rows(qint32 page, qint32 listId, qint32 first, qint32 rows)
+{
+    const ListaTables& tables = listaTables();
+    qint32 magic = 0;
+    if (page == tables.lista_loadedPageID && loadedKey(listId) == tables.lista_loadedListID)
+        return { loadedCount(listId, magic), first };
+    const qint32 end = qint32(std::min<qint64>(qint64(first) + rows, std::numeric_limits<qint32>::max()));
+    return { loadFile(page, listId, magic, {}, { first, end }), 0 };
 }
 
 bool write_lista_file(qint32 page, qint32 listId, qint32 count, const ListaFileStep& step)

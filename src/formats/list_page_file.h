@@ -41,6 +41,17 @@ QString lista_file_name(qint32 page, qint32 listId);
 // are taken back (a sub-table B read keeps the A rows ahead of it). `magic` receives the file's
 // magic, or 0. When listaTable already holds that page's rows of that list, no file is read.
 qint32 read_lista_file(qint32 page, qint32 listId, qint32& magic, const ListaFileStep& step = {});
+// Rows of a list page read for one sheet: the list's row count, and the table row that holds
+// the first row asked for.
+struct ListaSheetRows {
+    qint32 count = 0;
+    int at = 0;
+};
+// Reads rows `first` to before `first + rows` of list `listId` of page `page` (a list of one
+// row kind) into listaTable, as read_lista_file reads the file, but keeps only those rows: the
+// others are read past, so a sheet of a list of hundreds of thousands of rows costs the memory
+// of its own rows. When listaTable holds that page's rows already, they are used as they stand.
+ListaSheetRows read_lista_sheet_rows(qint32 page, qint32 listId, qint32 first, qint32 rows);
 // Writes listaTable as the file of list `listId` of page `page`; `count` is the first count to
 // declare, -1 for the table's row count. The file is replaced atomically: on any failure the
 // previous file stays as it was.

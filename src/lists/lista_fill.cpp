@@ -21,6 +21,8 @@
 #include "model/open_page.h"
 #include "model/project_document.h"
 #include "model/project_settings.h"
+#include "render/border_zones.h"
+#include "render/list_page_extras.h"
 #include "render/project_tree.h"
 
 #include <functional>
@@ -70,6 +72,8 @@ bool lista_append_cell(const textRecord& cell, qint32 y, const QString& text, co
         copy.refY = ref->y;
     }
     open.e_txt[open.textNasta] = copy;
+    // A long text runs on past its column, but is cut short where it would leave the sheet's frame.
+    listPageExtras().textCells[open.textNasta] = sheet_frame_box();
     ++open.textNasta;
     return true;
 }

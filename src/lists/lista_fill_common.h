@@ -3,11 +3,13 @@
 #pragma once
 
 #include "formats/list_page_file.h"
+#include "model/lista_table.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
 #include "render/project_tree.h"
 
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -81,7 +83,7 @@ bool lista_append_row_cells(const std::vector<textRecord>& cells, const Row& rec
     return true;
 }
 
-// The common filling of a sheet: reads the page's rows, takes those of the sheet, and appends
+// The common filling of a sheet: reads the page's rows of the sheet (only those), and appends
 // each cell object's copy per row. With `skipUnlisted` a row whose projID is negative (one a
 // generator left out of the list) is passed over and not counted.
 template <class Row>
@@ -89,24 +91,27 @@ bool lista_fill_common(qint32 listType, qint32 sheetIndex, Row (*getRow)(int),
     QString (*cellText)(qint32, const Row&), const ReferenceOf<Row>& referenceOf, bool skipUnlisted = false)
 {
     pageSetting_Memory& p = doc().pageSetting;
-    qint32 magic = 0;
-    const qint32 count = read_lista_file(p.ref_nuSida, listType, magic);
     if (p.listRaderMax == 0)
         return false;
-    qint64 first = qint64(p.listRaderMax) * sheetIndex;
-    if (first > count) {
+    qint64 first = std::max<qint64>(qint64(p.listRaderMax) * sheetIndex, 0);
+    ListaSheetRows rows = read_lista_sheet_rows(
+        p.ref_nuSida, listType, qint32(std::min<qint64>(first, kListaMaxRows + 1)), p.listRaderMax);
+    if (first > rows.count) {
         first = 0;
         p.ref_NuLista = 1;
         select_page_node(true, false, p.ref_nuSida, 1, 0);
-    } else if (first < 0) {
-        first = 0;
+        rows = read_lista_sheet_rows(p.ref_nuSida, listType, 0, p.listRaderMax);
     }
-    if (count <= 0)
+    if (rows.count <= 0)
         return true;
     const std::vector<textRecord> cells = lista_frame_cells(listType);
+    const int tableRows = listaTable().rowCount();
     qint32 y = 0, filled = 0, inGroup = 0;
-    for (qint32 row = qint32(first); row < count && filled < p.listRaderMax; ++row) {
-        const Row record = getRow(row);
+    for (qint64 row = first; row < rows.count && filled < p.listRaderMax; ++row) {
+        const qint64 at = rows.at + (row - first);
+        if (at >= tableRows)
+            break;
+        const Row record = getRow(int(at));
         if (skipUnlisted && record.projID < 0)
             continue;
         if (!lista_append_row_cells(cells, record, y, cellText, referenceOf, [](qint32) { return true; }))

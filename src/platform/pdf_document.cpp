@@ -16,9 +16,9 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <fontconfig/fontconfig.h>
 #include <functional>
 #include <future>
-#include <fontconfig/fontconfig.h>
 #include <hpdf.h>
 #include <hpdf_pages.h>
 #include <memory>
@@ -55,8 +55,8 @@ HPDF_STATUS seekPageContent(HPDF_Stream stream, HPDF_INT position, HPDF_WhenceMo
 {
     auto* content = static_cast<PageContent*>(stream->attr);
     const qint64 base = mode == HPDF_SEEK_CUR ? content->position
-        : mode == HPDF_SEEK_END                ? content->bytes.size()
-                                               : 0;
+        : mode == HPDF_SEEK_END               ? content->bytes.size()
+                                              : 0;
     const qint64 target = base + position;
     if (target < 0 || target > content->bytes.size())
         return HPDF_STREAM_EOF;
@@ -88,21 +88,24 @@ HPDF_STATUS appendToDocument(HPDF_Stream stream, const HPDF_BYTE* bytes, HPDF_UI
 struct DocumentFile {
     static constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
 
-    DocumentFile(const QString& path, const std::function<void()>& written)
+    DocumentFile(const QString& path, const std::function<void()>& written, const std::function<bool()>& stop)
         : file(path)
         , written(written)
+        , stop(stop)
     {
         pending.reserve(kPieceBytes);
     }
+    bool stopped() const { return stop && stop(); }
     bool flush()
     {
-        ok = ok && file.append(pending.constData(), pending.size(), written);
+        ok = ok && !stopped() && file.append(pending.constData(), pending.size(), written);
         pending.resize(0);
         return ok;
     }
 
     FileReplacement file;
     const std::function<void()>& written;
+    const std::function<bool()>& stop;
     QByteArray pending;
     bool ok = true;
 };
@@ -736,12 +739,18 @@ QByteArray PdfDocument::bytes()
     return d->writeDocument(appendToDocument, &result) ? result : QByteArray();
 }
 
-bool PdfDocument::save(const QString& path, int* error, const std::function<void()>& written)
+bool PdfDocument::save(
+    const QString& path, int* error, const std::function<void()>& written, const std::function<bool()>& stop)
 {
-    DocumentFile target(path, written);
+    DocumentFile target(path, written, stop);
     const bool made = target.file.open() && d->writeDocument(appendToDocumentFile, &target, written);
-    if (made && target.flush() && target.file.finish() && target.file.commit())
+    if (made && target.flush() && target.file.finish() && !target.stopped() && target.file.commit())
         return true;
+    if (target.stopped()) {
+        if (error)
+            *error = 0;
+        return false;
+    }
     // A document that could not be made is no failure of the system's.
     if (error)
         *error = target.file.error();

@@ -91,8 +91,11 @@ public:
     // `error` (when given) the system's reason (0: the document could not be made).
     // `written` (when given) is called after each page whose compression is waited for, and
     // after each piece of the file is written and pushed to disk (kFileWritePieceBytes or less),
-    // so that a progress window keeps moving up to the file's end.
-    bool save(const QString& path, int* error = nullptr, const std::function<void()>& written = {});
+    // so that a progress window keeps moving up to the file's end. `stop` (when given) is asked
+    // before each piece is written and before the rename: when it says yes, the writing ends
+    // there and `path` keeps what it held (false, `error` 0).
+    bool save(const QString& path, int* error = nullptr, const std::function<void()>& written = {},
+        const std::function<bool()>& stop = {});
 
     // True when the library reported an error.
     bool failed() const;

@@ -77,10 +77,13 @@ void addAxis(std::vector<PageZoneItem>& items, const ZoneAxis& a, const ZoneAxis
 
 } // namespace
 
-std::vector<PageZoneItem> page_zone_items()
+namespace
+{
+
+// The column and row axes of the open page's zones.
+std::pair<ZoneAxis, ZoneAxis> zoneAxes()
 {
     const pageSetting_Memory& p = doc().pageSetting;
-    const long double s = renderState().layoutScale;
     const bool m = p.marginUse;
     const ZoneAxis columns { (long double)p.headerX, (long double)p.ritningsHuvudX_start,
         (long double)p.ritningsHuvudX_stopp, m ? (long double)p.marginLef : 0,
@@ -88,19 +91,40 @@ std::vector<PageZoneItem> page_zone_items()
     const ZoneAxis rows { (long double)p.headerY, (long double)p.ritningsHuvudY_start,
         (long double)p.ritningsHuvudY_stopp, m ? (long double)p.marginTop : 0,
         m ? (long double)p.marginBottom : 0 };
+    return { columns, rows };
+}
+
+} // namespace
+
+QRect sheet_frame_box()
+{
+    const auto [columns, rows] = zoneAxes();
+    const long double s = renderState().layoutScale;
+    auto R = [s](long double v) { return round_half_even(v * s); };
+    const int left = R(columns.startMargin + columns.startBorder);
+    const int top = R(rows.startMargin + rows.startBorder);
+    return QRect(left, top, R(columns.sheet - columns.stopMargin - columns.stopBorder) - left,
+        R(rows.sheet - rows.stopMargin - rows.stopBorder) - top);
+}
+
+std::vector<PageZoneItem> page_zone_items()
+{
+    const pageSetting_Memory& p = doc().pageSetting;
+    const long double s = renderState().layoutScale;
+    const auto [columns, rows] = zoneAxes();
 
     std::vector<PageZoneItem> items;
     // A header stores at most two digits of zones; a damaged count draws no more than that.
     addAxis(items, columns, rows, std::min(p.antalKolumnerX, kMaxZones), get_kolumnX_label, s, false);
     addAxis(items, rows, columns, std::min(p.antalKolumnerY, kMaxZones), get_kolumnY_label, s, true);
 
-    auto R = [s](long double v) { return round_half_even(v * s); };
+    const QRect box = sheet_frame_box();
     PageZoneItem frame;
     frame.kind = PageZoneItem::Kind::Frame;
-    frame.x1 = R(columns.startMargin + columns.startBorder);
-    frame.y1 = R(rows.startMargin + rows.startBorder);
-    frame.x2 = R(columns.sheet - columns.stopMargin - columns.stopBorder);
-    frame.y2 = R(rows.sheet - rows.stopMargin - rows.stopBorder);
+    frame.x1 = box.x();
+    frame.y1 = box.y();
+    frame.x2 = box.x() + box.width();
+    frame.y2 = box.y() + box.height();
     items.push_back(frame);
     return items;
 }

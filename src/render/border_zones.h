@@ -3,6 +3,7 @@
 // geometry comes from the page's drawing header (pageSetting), scaled by the layout scale.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct PageZoneItem {
     int y2 = 0;
     QString label;
 };
+
+// The inner frame of the open page's sheet in world units, inside its borders and margins: its
+// corners are (x, y) and (x + width, y + height).
+QRect sheet_frame_box();
 
 // The pieces in drawing order: per column division the top mark, top label, bottom mark and
 // bottom label; then per row division the left and then the right ones; the frame last.

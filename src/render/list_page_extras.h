@@ -31,8 +31,9 @@ struct ListMiniature {
 
 struct ListPageExtras {
     std::vector<ListMiniature> miniatures;
-    // The cell (world units) each of the page's cell texts stands in, by text index: a line of
-    // such a text is drawn cut short with "…" where it would run out of its cell into the next.
+    // The box (world units) each of the page's cell texts is kept to, by text index: a line of
+    // such a text is drawn cut short with "…" where it would run out of it. The table of pages
+    // keeps a text to its cell, a row list to the sheet's frame.
     std::map<int, QRect> textCells;
 };
 

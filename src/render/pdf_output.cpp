@@ -3,6 +3,7 @@
 
 #include "platform/files.h"
 #include "platform/jpeg_codec.h"
+#include "render/picture_cache.h"
 #include "render/transforms.h"
 
 #include <QFile>
@@ -18,6 +19,9 @@ namespace
 constexpr long double kPointsPerTenthMm = 72.0L / 254.0L;
 // The line pitch of multi-line texts, in text heights.
 constexpr long double kLinePitch = 1.5L;
+// The document's resolution in pixels per inch, and the world units of an inch.
+constexpr long double kPdfPixelsPerInch = 600;
+constexpr long double kWorldPerInch = 254000;
 
 } // namespace
 
@@ -130,24 +134,33 @@ void PdfOutput::text(
         m_document.text(line.x, line.y, fontSize, rotation, line.text);
 }
 
-bool PdfOutput::registerImage(const QString& key, const QString& path)
+bool PdfOutput::registerImage(const QString& key, const QString& path, const QSize& frame)
 {
     if (m_images.contains(key))
         return true;
     if (path.size() <= 5)
         return false;
     const QString ending = path.right(4).toLower();
-    QFile file(path);
-    if (!openRegularFile(file))
-        return false;
-    const QByteArray bytes = file.readAll();
     PdfImage image;
     if (ending == QLatin1String(".jpg") || ending == QLatin1String("jpeg")) {
-        // Only a picture the program itself can read is passed through.
+        QFile file(path);
+        if (!openRegularFile(file))
+            return false;
+        const QByteArray bytes = file.readAll();
+        // Only a picture the program itself can read is passed through, as compressed as it is.
         if (jpegDecode(bytes, 1))
             image = m_document.addJpeg(bytes);
     } else if (ending == QLatin1String(".bmp") || ending == QLatin1String(".png")) {
-        image = m_document.addImage(QImage::fromData(bytes));
+        // Stored as pixels: no finer than the document's resolution shows them in their frame.
+        QImage picture = decode_picture_file(path);
+        if (!picture.isNull() && frame.width() > 0 && frame.height() > 0) {
+            const auto pixels
+                = [](int world) { return int(std::ceil(world * kPdfPixelsPerInch / kWorldPerInch)); };
+            const QSize most(pixels(frame.width()), pixels(frame.height()));
+            if (picture.width() > most.width() || picture.height() > most.height())
+                picture = picture.scaled(most, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        image = m_document.addImage(picture);
     }
     if (image.id < 0 || image.pixelWidth <= 0 || image.pixelHeight <= 0)
         return false;

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -48,8 +49,10 @@ public:
     void text(int height, int rotation, const QString& text, long double x, long double y, int justification);
 
     // Registers the picture file `path` under `key` once per document: JPEG files are passed
-    // through, BMP and PNG stored as RGB. False for an unreadable file or another extension.
-    bool registerImage(const QString& key, const QString& path);
+    // through, BMP and PNG stored as RGB, scaled down to the pixels the document's resolution
+    // gives the largest `frame` (world units, as the picture lies on the page) it fills; whole
+    // without a frame. False for an unreadable file or another extension.
+    bool registerImage(const QString& key, const QString& path, const QSize& frame = QSize());
     bool hasImage(const QString& key) const { return m_images.contains(key); }
     // Draws a registered picture fitted into the frame (xSize, ySize) at the picture's corner
     // (x1, y1), all world units, as the picture object places it at `rotation`.

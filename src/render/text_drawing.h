@@ -48,8 +48,8 @@ int output_line_width(int height, const QString& line);
 // page (kind 5) scale with the layout.
 int textObjekt_height(int i);
 // Text object i's shown text on the current output: field codes resolved, and each line of a
-// text that stands in a cell of a table of pages cut short with "…" where it would run out of
-// the cell.
+// list page's cell text cut short with "…" where it would run out of the box it is kept to
+// (its cell of a table of pages, the sheet's frame of a row list).
 QString page_textObjekt_shownText(int i);
 // Draws text object i (its shown text) on the current output; an inactive entry or an empty
 // text draws nothing.

@@ -9,6 +9,7 @@
 #include "model/record_access.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "render/page_store.h"
 #include "session/page_erase.h"
 
 #include <QDir>
@@ -38,14 +39,6 @@ protected:
         clear_project_lists();
         doc().replaceWithFresh();
         copyBufferA().clear();
-    }
-    static int addPage(int type, int number)
-    {
-        pageSummary p;
-        p.aktiv = true;
-        p.typ = type;
-        p.sidnummer = number;
-        return add_pageSummary(p);
     }
     // Rows of R that are active and lie on `page`.
     template <class R, class F> static int onPage(int page, F R::*field)
@@ -116,8 +109,8 @@ TEST_F(PageEraseCopyTest, ErasingADrawingPageLeavesNoRowOnIt)
 {
     for (const int type : { 1, 2, 3 }) {
         SetUp();
-        const int erased = addPage(type, 1);
-        const int kept = addPage(1, 2);
+        const int erased = storePage(type, 1);
+        const int kept = storePage(1, 2);
         addEveryKindOn(erased);
         addEveryKindOn(kept);
         ASSERT_EQ(rowsOn(erased), 14);
@@ -150,7 +143,7 @@ TEST_F(PageEraseCopyTest, ErasingDeletesThePageFilesOfItsType)
     };
     for (const Case& c : cases) {
         SetUp();
-        const int row = addPage(c.type, 1);
+        const int row = storePage(c.type, 1);
         for (const QString& suffix : all)
             touch(pageFile(row, suffix));
         EXPECT_EQ(page_file_suffixes(c.type), c.files) << c.type;
@@ -222,8 +215,8 @@ TEST_F(PageEraseCopyTest, ACopiedPageIsPastedWithItsTextsInTheSlotsOfTheirLangua
 
 TEST_F(PageEraseCopyTest, APastedPageWhoseNumberIsTakenGetsTheNextFreeNumber)
 {
-    const int row = addPage(3, 7);
-    addPage(3, 9);
+    const int row = storePage(3, 7);
+    storePage(3, 9);
     append_page_copy_header();
     copyRecord_Memory pageRecord;
     pageRecord.typ = kPageCopyPageTyp;

@@ -2,6 +2,9 @@
 // opened, question 67 after DXF files were written, an error or nothing when none was).
 #include "formats/project_file_reader.h"
 #include "model/column_store.h"
+#include "model/error_service.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
@@ -303,6 +306,76 @@ TEST_F(PrintCommandsTest, WrittenPdfIsOpenedWhenAsked)
     const QString pdf = dir.path() + "/pdfOutput/Plant.PDF";
     EXPECT_TRUE(QFileInfo::exists(pdf));
     EXPECT_EQ(opened, QStringList({ pdf }));
+}
+
+// Where the desktop has no program for a PDF file or a folder, the user is told that the PDF or
+// the DXF files were written and could not be opened.
+TEST_F(PrintCommandsTest, AnOutputNoProgramOpensIsNamedAsWrittenButNotOpened)
+{
+    Shell::setOpener([this](const QUrl& url) {
+        opened.append(url.toLocalFile());
+        return false;
+    });
+    const struct {
+        const char* name;
+        int jobType;
+        QString target;
+    } cases[] = {
+        { "PDF opened afterwards", 2, dir.path() + "/pdfOutput/Plant.PDF" },
+        { "DXF folder opened", 3, dir.path() + "/dxfOutput/" },
+    };
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("dxfOutput")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.errors.clear();
+        opened.clear();
+        ScopedModalHandler handler(acceptForm([](TutskriftsForm& form) {
+            form.rb1->setChecked(true);
+            form.openPDF->setChecked(true);
+        }));
+        utskriftProjekt(c.jobType);
+        EXPECT_EQ(opened, QStringList({ c.target }));
+        EXPECT_EQ(messages.errors, QList<int> { 1621 });
+        EXPECT_EQ(errorMsg().text1, QDir::toNativeSeparators(c.target));
+    }
+}
+
+// A PDF file name that is no plain file name is refused with a message naming it, and the form
+// stays open for another; the Printer field names the file a printer prints into.
+TEST_F(PrintCommandsTest, TheFormNamesABadPdfNameAndThePrintersFile)
+{
+    const QString names[] = { QString(), QStringLiteral("a*b"), QStringLiteral("../up") };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        messages.errors.clear();
+        int result = -1;
+        ScopedModalHandler handler([&result, &name](QDialog& dialog) {
+            auto& form = dynamic_cast<TutskriftsForm&>(dialog);
+            form.setResult(0);
+            form.filename->setText(name);
+            form.okClick();
+            result = form.result();
+            return 2;
+        });
+        utskriftProjekt(2);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(messages.errors, QList<int> { 1620 });
+        EXPECT_EQ(errorMsg().text1, name);
+    }
+
+    QPrinter& printer = programPrinter();
+    const QString file = dir.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    QString shown;
+    ScopedModalHandler handler(
+        acceptForm([&shown](TutskriftsForm& form) { shown = form.selPrinter->text(); }));
+    accept = false;
+    utskriftProjekt(1);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    EXPECT_EQ(shown,
+        lang_get_text_params(
+            14620, programSettings().languageIndex, QDir::toNativeSeparators(file), QString()));
 }
 
 // A run over every page opens each page on its way. With unsaved changes, the return to the page

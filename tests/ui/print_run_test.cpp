@@ -284,6 +284,42 @@ TEST_F(PrintRunTest, PicturesFoundByTheCountingPassGiveTheSamePdfAsPagesOpenedAg
     EXPECT_TRUE(messages.errors.isEmpty());
 }
 
+// A project picture much finer than its frame of 40 x 20 mm shows it is stored in the PDF at
+// the document's 600 pixels an inch in that frame (945 x 472), a coarse one as it is.
+TEST_F(PrintRunTest, PicturesStoredAsPixelsGoIntoThePdfNoFinerThanTheirFrameShows)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Bitmap")));
+    struct Case {
+        const char* file;
+        QSize size;
+        QSize stored;
+    };
+    const Case cases[] = {
+        { "fine.png", { 4000, 2000 }, { 945, 472 } },
+        { "fine.bmp", { 3000, 1500 }, { 945, 472 } },
+        { "coarse.png", { 80, 40 }, { 80, 40 } },
+    };
+    options.jobType = printJob_pdf;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        QImage image(c.size, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(dir.filePath(QStringLiteral("Bitmap/") + QLatin1String(c.file))));
+        options.openPage = [this, &c](const PageReference& page, bool) {
+            openTestPage(page.ref_nuSida);
+            bmpRecord b = pagePicture(11);
+            b.filnamn = QLatin1String(c.file);
+            append_bmpRecord(b);
+        };
+        ASSERT_EQ(print_projekt_pages(options, {}), kPages);
+        const QByteArray pdf = readAll(options.pdfFileName);
+        EXPECT_EQ(pdf.count("/Subtype /Image"), 1);
+        EXPECT_TRUE(pdf.contains(QStringLiteral("/Width %1").arg(c.stored.width()).toLatin1()));
+        EXPECT_TRUE(pdf.contains(QStringLiteral("/Height %1").arg(c.stored.height()).toLatin1()));
+    }
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
 TEST_F(PrintRunTest, ARunPaintsItsBarsAtTheWindowsPaceNotForEveryPage)
 {
     // A clock that stands still: within the window's repaint interval a page's step moves its
@@ -313,20 +349,35 @@ TEST_F(PrintRunTest, ARunPaintsItsBarsAtTheWindowsPaceNotForEveryPage)
 
 TEST_F(PrintRunTest, StoppedRunKeepsThePreviousPdf)
 {
+    // Cancel pressed once every page is out, while the links and the file are written.
+    struct CancelWhileWriting : QuietProgressWindow {
+        bool pagesOut = false;
+        void showBar(ProgressBar bar, qint32 value, qint32 maximum, bool) override
+        {
+            if (pagesOut)
+                utskriftProgress().avbrytClick();
+            pagesOut = pagesOut || (bar == ProgressBar::progress3 && maximum > 0 && value >= maximum);
+        }
+    } cancelling;
     struct Case {
         const char* name;
         std::function<void(int row)> onOpen;
+        ProgressWindowView* window;
     };
     const std::vector<Case> cases = {
-        { "cancelled in the progress window", [](int) { utskriftProgress().avbrytClick(); } },
+        { "cancelled in the progress window", [](int) { utskriftProgress().avbrytClick(); }, nullptr },
+        { "cancelled while the file is written", [](int) {}, &cancelling },
         { "message held back in the counting pass",
             [this](int row) {
                 if (row == rows[1] && printBatchMode)
                     errorMsg().visa(32);
-            } },
+            },
+            nullptr },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        cancelling.pagesOut = false;
+        ProgressWindowView* before = c.window ? utskriftProgress().installWindow(c.window) : nullptr;
         QFile previous(options.pdfFileName);
         ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
         previous.write("previous export");
@@ -340,7 +391,10 @@ TEST_F(PrintRunTest, StoppedRunKeepsThePreviousPdf)
         EXPECT_FALSE(renderState().printingActive);
         EXPECT_FALSE(printBatchMode);
         // The counting pass stops at the page that held a message back; nothing is output.
-        EXPECT_LE(opened, 2);
+        if (!c.window)
+            EXPECT_LE(opened, 2);
+        else
+            utskriftProgress().installWindow(before);
     }
     EXPECT_TRUE(messages.errors.isEmpty());
 }
@@ -548,9 +602,9 @@ TEST_F(PrintRunTest, EveryPageOfARunFindsTheOtherPagesWireNumbersInOneIndex)
     }
 }
 
-// A printer job goes by the project's name, a single page's job by the project and the page:
-// the printer queue shows it, and a printout into a file carries it as its title.
-TEST_F(PrintRunTest, APrinterJobIsNamedAfterTheProjectAndItsSinglePage)
+// A printer job goes by the project's name, a single page's job by the page's designation: the
+// printer queue shows it, and a printout into a file carries it as its title.
+TEST_F(PrintRunTest, APrinterJobIsNamedAfterTheProjectOrItsSinglePage)
 {
     PageReference second;
     second.ref_nuSida = rows[1];
@@ -562,8 +616,8 @@ TEST_F(PrintRunTest, APrinterJobIsNamedAfterTheProjectAndItsSinglePage)
     };
     const Case cases[] = {
         { "all pages", PrintChoice::AllPages, kPages, QStringLiteral("Plant") },
-        { "the current page", PrintChoice::CurrentPage, 1, QStringLiteral("Plant 2") },
-        { "every sheet of one page", PrintChoice::AllSheetsOfPage, 1, QStringLiteral("Plant 2") },
+        { "the current page", PrintChoice::CurrentPage, 1, QStringLiteral("2") },
+        { "every sheet of one page", PrintChoice::AllSheetsOfPage, 1, QStringLiteral("2") },
     };
     int n = 0;
     for (const Case& c : cases) {

@@ -36,6 +36,7 @@ constexpr int kDxfDone = 67; // question: pages exported, open the folder?
 constexpr int kDxfDoneOne = 130; // the same for a single page
 constexpr int kBatchStop = 90; // error: the run stopped on page ##1 with message ##2
 constexpr int kNoPrinter = 1161; // error: a printer run with no printer to print on
+constexpr int kWrittenNotOpened = 1621; // error: an output written but not opened
 // The status bar's notes of where the pages went; a single page has its own text.
 constexpr int kTextPrinted = 12201;
 constexpr int kTextPrintedToFile = 12202;
@@ -137,6 +138,16 @@ void tellOutput(const PrintRunOptions& options, int count)
         statusPanels().setText(kStatusNotePanel, note);
 }
 
+// Opens a written PDF file or DXF folder with the desktop's program for it; where there is
+// none, says so, naming what was written.
+void openWritten(const QString& path)
+{
+    if (Shell::openFile(path))
+        return;
+    errorMsg().text1 = QDir::toNativeSeparators(path);
+    errorMsg().visa(kWrittenNotOpened);
+}
+
 } // namespace
 
 QPrinter& programPrinter()
@@ -198,14 +209,14 @@ int run_print_command(int jobType)
     // it only when written whole); a written one may be opened. Written DXF files are offered;
     // a file that could not be written was told by its page.
     if (jobType == 2 && count > 0 && form.openPDF->isChecked())
-        Shell::openFile(options.pdfFileName);
+        openWritten(options.pdfFileName);
     if (jobType == 3 && count > 0) {
         eMessage().questionNr = count == 1 ? kDxfDoneOne : kDxfDone;
         eMessage().str1 = QString::number(count);
         eMessage().str2 = options.dxfFolder;
         eMessage().visashowmodal();
         if (eMessage().svar == 1)
-            Shell::openFile(options.dxfFolder);
+            openWritten(options.dxfFolder);
     }
     return count;
 }

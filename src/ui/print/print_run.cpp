@@ -29,6 +29,7 @@
 #include "ui/print/printer_caps.h"
 
 #include <QDir>
+#include <QHash>
 #include <QPainter>
 #include <QPrinter>
 #include <QSet>
@@ -267,12 +268,19 @@ void PrintRun::endJob()
         // The links of a large project and the writing of its file take long: the window keeps
         // being painted and answering meanwhile.
         const auto holdBars = [] { utskriftProgress().holdBars(); };
+        const auto cancelled = [] { return utskriftProgress().isCancelled(); };
         m_pdf->finish(holdBars);
         // The document replaces the file only once it is written whole; a file that cannot be
-        // written is named with the reason, the previous one staying as it was.
+        // written is named with the reason, the previous one staying as it was. A cancel while
+        // the links or the file are written stops it there, and the previous file stays too.
         int error = 0;
-        if (m_count > 0 && !m_pdfDocument->save(m_options.pdfFileName, &error, holdBars)) {
+        if (cancelled()) {
+            m_stopped = m_cancelled = true;
+        } else if (m_count > 0 && !m_pdfDocument->save(m_options.pdfFileName, &error, holdBars, cancelled)) {
             m_stopped = true;
+            m_cancelled = cancelled();
+        }
+        if (m_stopped && !m_cancelled) {
             utskriftProgress().pausForm();
             if (!show_refused_link(m_options.pdfFileName, error)) {
                 errorMsg().text1 = QDir::toNativeSeparators(m_options.pdfFileName);
@@ -280,7 +288,7 @@ void PrintRun::endJob()
                 errorMsg().visa(kPdfNotWritten);
             }
             utskriftProgress().reShowForm();
-        } else {
+        } else if (!m_stopped) {
             utskriftProgress().progress4_stepIt(1);
         }
     }
@@ -305,18 +313,27 @@ void PrintRun::openPage(const PageReference& page)
 
 void PrintRun::registerPictures(const std::vector<bmpRecord>& pictures)
 {
+    // The largest frame each picture fills on the page, as it lies (a turned picture's sides
+    // swapped): its pixels in the document need go no finer.
+    QHash<QString, QSize> frames;
+    for (const bmpRecord& b : pictures) {
+        const bool turned = b.rot == 90 || b.rot == 270;
+        QSize& frame = frames[picture_key(b)];
+        frame = frame.expandedTo(turned ? QSize(b.ySize, b.xSize) : QSize(b.xSize, b.ySize));
+    }
     for (const bmpRecord& b : pictures) {
         const QString key = picture_key(b);
         if (m_pdf->hasImage(key))
             continue;
+        const QSize frame = frames.value(key);
         // Project pictures are read from the project's picture folder, and only by a plain
         // file name, never a path the project data could point elsewhere; library pictures
         // from the file their library writes them out to.
         if (b.typ == 11 && is_plain_file_name(b.filnamn) && !doc().projectFolder.isEmpty())
             m_pdf->registerImage(
-                key, doc().projectSetting.nuBibliotek + QStringLiteral("Bitmap/") + b.filnamn);
+                key, doc().projectSetting.nuBibliotek + QStringLiteral("Bitmap/") + b.filnamn, frame);
         else if (b.typ == 12)
-            m_pdf->registerImage(key, bitmap_extract_file(false, b.filID, 0));
+            m_pdf->registerImage(key, bitmap_extract_file(false, b.filID, 0), frame);
     }
 }
 
@@ -680,8 +697,7 @@ QString print_job_title(PrintChoice choice, const PageReference& current)
     PageReference page = current;
     if (choice == PrintChoice::AllSheetsOfPage)
         page.ref_NuLista = page.ref_NuListaID = -1;
-    const QString title = print_page_file_title(page);
-    return project.isEmpty() ? title : project + QLatin1Char(' ') + title;
+    return print_page_file_title(page);
 }
 
 int print_projekt_pages(const PrintRunOptions& options, const PageReference& current)

@@ -52,8 +52,8 @@ QString print_pdf_file(const QString& name);
 // and its row when it has none.
 QString print_page_file_title(const PageReference& page);
 
-// The name a printer job goes by in the printer queue and as a printed file's title: the
-// project's name, followed for a single page or list by that page's designation.
+// The name a printer job goes by in the printer queue and as a printed file's title: for a single
+// page or list that page's designation (as the file name of its PDF), else the project's name.
 QString print_job_title(PrintChoice choice, const PageReference& current);
 
 // Prints the open page, or the library object open in the symbol editor, scaled onto one sheet

@@ -39,6 +39,10 @@ namespace
 constexpr int kErrorNoPageMarked = 48;
 constexpr int kErrorNoPage = 1140;
 constexpr int kQuestionReplacePdf = 150;
+// "The name ##1 cannot be used for the PDF file: ..."
+constexpr int kErrorBadPdfName = 1620;
+// The Printer field of a printer that prints into a file: "Print to the file ##1".
+constexpr int kPrintToFileText = 14620;
 // Shown for the paper of a printer that gives no usable sheet.
 constexpr int kNoPaperText = 12704;
 // "A folder per designation": the caption of check_Tree in a DXF export.
@@ -63,6 +67,15 @@ QString millimetre(double value)
 QString millimetres(double a, double b)
 {
     return millimetre(a) + QStringLiteral("  ,  ") + millimetre(b) + QStringLiteral(" mm");
+}
+
+// The printer's name, or for a printer that prints into a file, that file.
+QString printerCaption(const QPrinter& printer)
+{
+    if (!printer.printerName().isEmpty() || printer.outputFileName().isEmpty())
+        return printer.printerName();
+    return lang_get_text_params(kPrintToFileText, programSettings().languageIndex,
+        QDir::toNativeSeparators(printer.outputFileName()), QString());
 }
 
 } // namespace
@@ -166,7 +179,7 @@ void TutskriftsForm::FormShow()
     openPDF->setVisible(pdfJob);
     check_Cross->setEnabled(pdfJob);
     if (printerJob) {
-        selPrinter->setText(m_printer.printerName());
+        selPrinter->setText(printerCaption(m_printer));
         show_printer_paper_info();
     } else if (pdfJob) {
         check_Cross->setChecked(m_crossChecked);
@@ -212,8 +225,13 @@ void TutskriftsForm::show_printer_paper_info()
 
 void TutskriftsForm::okClick()
 {
-    if (utskriftsTyp == 2 && !is_valid_file_name(filename->text()))
+    // A name that is no file name is named, and the form stays open for another.
+    if (utskriftsTyp == 2 && !is_valid_file_name(filename->text())) {
+        errorMsg().text1 = filename->text();
+        errorMsg().visa(kErrorBadPdfName);
+        filename->setFocus();
         return;
+    }
     // The name is filled in by the form, not chosen in a file dialog: a file it would replace is
     // replaced only when the user says so; otherwise the form stays open for another name.
     if (utskriftsTyp == 2) {
@@ -243,7 +261,6 @@ void TutskriftsForm::pSetupButtonClick()
     QPrintDialog dialog(&m_printer, this);
     if (ModalRunner::exec(dialog) != 1)
         return;
-    if (m_printer.printerName() != selPrinter->text())
-        selPrinter->setText(m_printer.printerName());
+    selPrinter->setText(printerCaption(m_printer));
     show_printer_paper_info();
 }
