@@ -560,12 +560,13 @@ TEST_F(PrintRunTest, DxfFolderTreeSortsTheFilesIntoAFolderPerDesignation)
 TEST_F(PrintRunTest, PrinterRunDrawsEveryPageThroughQPrinter)
 {
     QPrinter printer(QPrinter::HighResolution);
+    QPrinterRunPrinter runPrinter(printer);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString path = dir.filePath("printed.pdf");
     printer.setOutputFileName(path);
     printer.setPageOrientation(QPageLayout::Landscape);
     options.jobType = printJob_printer;
-    options.printer = &printer;
+    options.printer = &runPrinter;
     ASSERT_EQ(print_projekt_pages(options, {}), kPages);
 
     const ToolRun pages = runTool("qpdf", { "--show-npages", path });
@@ -585,6 +586,7 @@ TEST_F(PrintRunTest, PrinterRunDrawsEveryPageThroughQPrinter)
 TEST_F(PrintRunTest, EveryPageOfARunFindsTheOtherPagesWireNumbersInOneIndex)
 {
     QPrinter printer(QPrinter::HighResolution);
+    QPrinterRunPrinter runPrinter(printer);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("printed.pdf"));
     const std::pair<const char*, int> jobs[]
@@ -592,7 +594,7 @@ TEST_F(PrintRunTest, EveryPageOfARunFindsTheOtherPagesWireNumbersInOneIndex)
     for (const auto& [name, job] : jobs) {
         SCOPED_TRACE(name);
         options.jobType = job;
-        options.printer = job == printJob_printer ? &printer : nullptr;
+        options.printer = job == printJob_printer ? &runPrinter : nullptr;
         int withIndex = 0, withoutIndex = 0;
         onOpen = [&](int) { ++(heldWireNumberIndex() ? withIndex : withoutIndex); };
         EXPECT_EQ(print_projekt_pages(options, {}), kPages);
@@ -624,10 +626,11 @@ TEST_F(PrintRunTest, APrinterJobIsNamedAfterTheProjectOrItsSinglePage)
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QStringLiteral("job%1.pdf").arg(n++));
         QPrinter printer(QPrinter::HighResolution);
+        QPrinterRunPrinter runPrinter(printer);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         options.jobType = printJob_printer;
-        options.printer = &printer;
+        options.printer = &runPrinter;
         options.choice = c.choice;
         ASSERT_EQ(print_projekt_pages(options, second), c.pages);
         options.printer = nullptr;
@@ -650,13 +653,14 @@ TEST_F(PrintRunTest, APortraitSheetGetsTheLandscapePageTurnedWhole)
         const QString path = dir.filePath(QStringLiteral("sheet%1.pdf").arg(i));
         {
             QPrinter printer(QPrinter::HighResolution);
+            QPrinterRunPrinter runPrinter(printer);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setPageSize(QPageSize(QPageSize::A4));
             printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
             printer.setOutputFileName(path);
             printer.setPageOrientation(orientations[i]);
             options.jobType = printJob_printer;
-            options.printer = &printer;
+            options.printer = &runPrinter;
             options.choice = PrintChoice::CurrentPage;
             ASSERT_EQ(print_projekt_pages(options, { rows.front(), -1, -1 }), 1);
             options.printer = nullptr;
@@ -984,6 +988,7 @@ TEST(ExamplePrintout, EveryPageOnPortraitPaperIsTheLandscapePageTurned)
     for (int i = 0; i < 2; ++i) {
         pdf[i] = fixture.root() + QStringLiteral("/example%1.pdf").arg(i);
         QPrinter printer(QPrinter::HighResolution);
+        QPrinterRunPrinter runPrinter(printer);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
@@ -991,7 +996,7 @@ TEST(ExamplePrintout, EveryPageOnPortraitPaperIsTheLandscapePageTurned)
         printer.setPageOrientation(orientations[i]);
         PrintRunOptions options;
         options.jobType = printJob_printer;
-        options.printer = &printer;
+        options.printer = &runPrinter;
         printed[i] = print_projekt_pages(options, {});
     }
     ASSERT_GE(printed[0], 10);

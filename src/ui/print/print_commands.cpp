@@ -21,7 +21,6 @@
 #include "ui/print/utskrifts_form.h"
 
 #include <QCheckBox>
-#include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -34,7 +33,6 @@ namespace
 
 constexpr int kDxfDone = 67; // question: pages exported, open the folder?
 constexpr int kDxfDoneOne = 130; // the same for a single page
-constexpr int kBatchStop = 90; // error: the run stopped on page ##1 with message ##2
 constexpr int kNoPrinter = 1161; // error: a printer run with no printer to print on
 constexpr int kWrittenNotOpened = 1621; // error: an output written but not opened
 // The status bar's notes of where the pages went; a single page has its own text.
@@ -44,13 +42,6 @@ constexpr int kTextPdfWritten = 12203;
 constexpr int kTextOnePrinted = 12302;
 constexpr int kTextOnePrintedToFile = 12303;
 constexpr int kTextOnePdfWritten = 12304;
-
-QString joined(const QString& a, const QString& b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return a.isEmpty() ? b : a;
-    return a + QStringLiteral(" / ") + b;
-}
 
 PrintRunOptions optionsFromForm(const TutskriftsForm& form)
 {
@@ -69,13 +60,14 @@ PrintRunOptions optionsFromForm(const TutskriftsForm& form)
     o.info.subject = form.subject->text().trimmed();
     o.info.author = form.author->text().trimmed();
     o.info.keywords = form.keywords->text().trimmed();
-    o.info.creator = QStringLiteral("Quelt");
-    o.info.created = QDateTime::currentDateTime();
+    const PdfDocumentInfo proposed = print_pdf_proposed_info();
+    o.info.creator = proposed.creator;
+    o.info.created = proposed.created;
     o.pdfFileName = print_pdf_file(form.filename->text());
     o.dxfFolder = doc().projectSetting.nuBibliotek + QStringLiteral("dxfOutput/");
     // The tree option sorts the files of a run into folders; the current page alone stays flat.
     o.dxfFolderTree = o.outlines;
-    o.printer = &programPrinter();
+    o.printer = &programRunPrinter();
     return o;
 }
 
@@ -99,10 +91,7 @@ int runAndReturn(const PrintRunOptions& options, const PageReference& run, const
     }
     printBatchMode = false;
     if (batchError) {
-        errorMsg().text1 = get_page_designation(
-            batchErrorPage.ref_nuSida, batchErrorPage.ref_NuLista, batchErrorPage.ref_NuListaID, false);
-        errorMsg().text2 = batchErrorMessage;
-        errorMsg().visa(kBatchStop);
+        print_report_batch_stop();
         oppnaSida(
             1, 0, 1, batchErrorPage.ref_NuLista, batchErrorPage.ref_NuListaID, batchErrorPage.ref_nuSida, 1);
     } else if (before.ref_nuSida > 0) {
@@ -127,13 +116,12 @@ void tellOutput(const PrintRunOptions& options, int count)
     if (options.jobType == printJob_pdf)
         note = lang_get_text_params(one ? kTextOnePdfWritten : kTextPdfWritten, language, pages,
             QDir::toNativeSeparators(options.pdfFileName));
-    else if (options.jobType == printJob_printer && options.printer
-        && !options.printer->outputFileName().isEmpty())
+    else if (options.jobType == printJob_printer && !programPrinter().outputFileName().isEmpty())
         note = lang_get_text_params(one ? kTextOnePrintedToFile : kTextPrintedToFile, language, pages,
-            QDir::toNativeSeparators(options.printer->outputFileName()));
-    else if (options.jobType == printJob_printer && options.printer)
+            QDir::toNativeSeparators(programPrinter().outputFileName()));
+    else if (options.jobType == printJob_printer)
         note = lang_get_text_params(
-            one ? kTextOnePrinted : kTextPrinted, language, pages, options.printer->printerName());
+            one ? kTextOnePrinted : kTextPrinted, language, pages, programPrinter().printerName());
     if (!note.isEmpty())
         statusPanels().setText(kStatusNotePanel, note);
 }
@@ -153,6 +141,12 @@ void openWritten(const QString& path)
 QPrinter& programPrinter()
 {
     static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+PrintRunPrinter& programRunPrinter()
+{
+    static QPrinterRunPrinter printer(programPrinter());
     return printer;
 }
 
@@ -182,11 +176,10 @@ int run_print_command(int jobType)
     form.antalAllaSidor = int(print_run_pages(PrintChoice::AllPages, before).size());
     form.antalMarkeradeSidor = int(print_run_pages(PrintChoice::MarkedPages, before).size());
     // 3. The document information.
-    const projectSetting_Memory& project = doc().projectSetting;
-    const computerSettingRecord_Memory& computer = programSettings().computerSetting;
-    form.title->setText(project.nuProjekt);
-    form.subject->setText(project.projektNamn);
-    form.author->setText(joined(computer.anvandare_fullname, computer.foretag_namn));
+    const PdfDocumentInfo proposed = print_pdf_proposed_info();
+    form.title->setText(proposed.title);
+    form.subject->setText(proposed.subject);
+    form.author->setText(proposed.author);
     // 4. The help topic of the job.
     form.helpContext = jobType == 1 ? 800 : jobType == 2 ? 810 : 820;
     // 5. The form.
@@ -197,7 +190,7 @@ int run_print_command(int jobType)
     // A printer run needs a printer, or a file the printer prints into: without either its
     // start fails and the run would end without a word.
     const PrintRunOptions options = optionsFromForm(form);
-    if (jobType == printJob_printer && !hasPrintTarget(*options.printer)) {
+    if (jobType == printJob_printer && !hasPrintTarget(programPrinter())) {
         errorMsg().visa(kNoPrinter);
         return 0;
     }
@@ -247,7 +240,7 @@ int print_all_sheets_of_page(int pageRow)
     options.choice = PrintChoice::AllSheetsOfPage;
     // List sheets always show their wire specifications.
     options.wireSpecs = true;
-    options.printer = &printer;
+    options.printer = &programRunPrinter();
     PageReference page;
     page.ref_nuSida = pageRow;
     const int count = runAndReturn(options, page, openPageReference());

@@ -5,9 +5,12 @@
 class QPrinter;
 class QString;
 class TutskriftsForm;
+class PrintRunPrinter;
 
 // The program's printer: the system's default until the user picks another in the set-up.
 QPrinter& programPrinter();
+// The program's printer as a run prints on it.
+PrintRunPrinter& programRunPrinter();
 // Names the document `printer` prints before its print dialog shows: printing into a file, the
 // dialog proposes that name (not "print.pdf").
 void name_print_document(QPrinter& printer, const QString& name);

@@ -1,92 +1,28 @@
-// The print, PDF and DXF runs over the project's pages: a counting pass that opens every chosen
-// page with the message windows recording, a picture pass for PDF, and the output pass that
-// redraws each page on the printer, into one PDF document or into one DXF file per page.
+// Printing through Qt's printer: the printer a run prints on, and the one-sheet print of the open
+// page or library object. The runs themselves live below the user interface.
 #pragma once
 
-#include "model/batch_errors.h"
-#include "platform/pdf_document.h"
-
-#include <QString>
-#include <functional>
-#include <vector>
+#include "lists/print_output_run.h"
 
 class QPrinter;
 
-inline constexpr int printJob_printer = 1;
-inline constexpr int printJob_pdf = 2;
-inline constexpr int printJob_dxf = 3;
+// The printer of a printer job: `printer` as the run reaches it.
+class QPrinterRunPrinter : public PrintRunPrinter
+{
+public:
+    explicit QPrinterRunPrinter(QPrinter& printer)
+        : m_printer(printer)
+    {
+    }
+    bool begin(QPainter& painter, const QString& title) override;
+    void newPage() override;
+    void fitOpenPage() override;
+    void abort() override;
 
-// Which pages a run outputs.
-// The pages of a run: all, the marked ones, the open page (at its open sheet), or every sheet
-// of the one page the run's reference names (a list page's sheets, company entries included).
-enum class PrintChoice { AllPages, MarkedPages, CurrentPage, AllSheetsOfPage };
-
-struct PrintRunOptions {
-    int jobType = printJob_printer;
-    PrintChoice choice = PrintChoice::AllPages;
-    bool wireSpecs = true; // pages are opened with their wire specifications
-    bool outlines = true; // PDF: an outline entry per page
-    bool links = true; // PDF: cross-reference texts link to their page
-    bool underscore = false; // outline titles pad page numbers with "_"
-    bool regenerateLists = false; // every list page is generated again before the output
-    PdfDocumentInfo info; // PDF document information
-    QString pdfFileName; // the PDF file the run writes
-    QString dxfFolder; // the folder of the DXF files, with a trailing separator
-    bool dxfFolderTree = false; // DXF: a folder per designation (dxf_page_folder)
-    QPrinter* printer = nullptr; // the printer of a printer job
-    // Opens a page of the run; oppnaSida when not set.
-    std::function<void(const PageReference& page, bool wireSpecs)> openPage;
+private:
+    QPrinter& m_printer;
 };
-
-// Runs the job over the chosen pages in project order; `current` is the page of the
-// current-page choice. Returns the number of pages output, or -1 when the run stopped: cancelled,
-// a message recorded in the counting pass (batchError), or an output that could not be started
-// or written. A PDF is written only when the run completes, replacing the file as a whole.
-int print_projekt_pages(const PrintRunOptions& options, const PageReference& current);
-
-// The PDF file a run writes under the name `name` given in the print form: in the project's
-// "pdfOutput" folder, with the extension ".PDF".
-QString print_pdf_file(const QString& name);
-
-// The file name part of a page: its designation with "-" for the designation signs, or "Ref-"
-// and its row when it has none.
-QString print_page_file_title(const PageReference& page);
-
-// The name a printer job goes by in the printer queue and as a printed file's title: for a single
-// page or list that page's designation (as the file name of its PDF), else the project's name.
-QString print_job_title(PrintChoice choice, const PageReference& current);
 
 // Prints the open page, or the library object open in the symbol editor, scaled onto one sheet
 // of `printer` (its long side along the page's width); false when the job could not start.
 bool print_page_on_one_sheet(QPrinter& printer);
-
-// One step of a run's walk over the project tree: a page or list sheet to output, or an outline
-// level opened with a title or closed again.
-struct PrintRunStep {
-    enum Kind { Page, OutlineDown, OutlineUp };
-    Kind kind = Page;
-    PageReference page;
-    // OutlineDown: the entry's title. Page: its outline entry's title, a drawing page's node
-    // text or a list sheet's number.
-    QString title;
-};
-
-// The walk over the project tree (built first when it is empty) for `choice`: pages outside
-// groups and the groups in tree order, each group and list page as an outline level holding its
-// chosen pages and sheets; a level that would hold none is left out. `underscore` keeps the "_"
-// padding in the titles of list pages.
-std::vector<PrintRunStep> print_run_steps(PrintChoice choice, const PageReference& current, bool underscore);
-
-// The pages and list sheets a run outputs, in output order.
-std::vector<PageReference> print_run_pages(PrintChoice choice, const PageReference& current);
-
-// The folder of a page's DXF file in the folder tree, created as needed: the folder, then a
-// folder per installation, location and function the page has and, for a list page, one named
-// by its page number and list type; with a trailing "/". Characters not allowed in file names
-// are dropped from the folder names.
-QString dxf_page_folder(const QString& folder, int pageRow);
-
-// The DXF file of the open page: flat, the folder + the page's designation in file form +
-// ".DXF"; in the folder tree, the page's folder + its page number (a list sheet: its list and
-// sheet numbers) + ".DXF".
-QString dxf_page_file_name(const QString& folder, const PageReference& page, bool folderTree = false);
