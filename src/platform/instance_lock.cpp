@@ -59,7 +59,9 @@ bool programProcessRunning(qint64 pid)
     const QString target = executable.symLinkTarget();
     if (target.isEmpty())
         return true;
-    // A process id taken over by another program is not an instance of this one.
-    return QFileInfo(target).fileName()
-        == QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName();
+    // A process id taken over by another program is not an instance of this one; the program
+    // and its headless command hold projects alike.
+    const QString name = QFileInfo(target).fileName();
+    return name == QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName()
+        || name == QStringLiteral("quelt") || name == QStringLiteral("quelt-cli");
 }

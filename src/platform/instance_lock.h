@@ -28,6 +28,7 @@ private:
 // The lock of this process, created on first use.
 InstanceLock& programInstanceLock();
 
-// True when `pid` names a running process of this program's executable file (this process
-// included). A process whose executable cannot be looked at counts when it runs.
+// True when `pid` names a running process of this program's executable file or of its other one
+// (quelt or quelt-cli; this process included). A process whose executable cannot be looked at
+// counts when it runs.
 bool programProcessRunning(qint64 pid);

@@ -16,3 +16,8 @@ QString resolveProgramFolder();
 // Copies the shipped run-time files from `shippedFolder` into `userFolder` where they are
 // missing there; files already present are kept (they may hold the user's own settings).
 bool seedProgramFolder(const QString& shippedFolder, const QString& userFolder);
+
+// The text of fatal start-up message 1 to 4 (the settings file missing or unreadable, the
+// language file or index invalid) with its path or number: fixed in both languages, since the
+// language file may be what failed.
+QString fatalStartupMessage(int nr, const QString& detail);

@@ -174,6 +174,17 @@ bool lock_held_by_other_instance(const QString& path)
     return holder && holder->installation == installationIdentity() && heldByOtherProcess(*holder);
 }
 
+bool project_held_elsewhere(const QString& path)
+{
+    const std::optional<LockHolder> holder = completeLockHolder(path);
+    if (!holder)
+        return false;
+    if (holder->installation != installationIdentity())
+        return true;
+    // A lock of an earlier version names no process that could be asked: it counts as held.
+    return holder->process == 0 || heldByOtherProcess(*holder);
+}
+
 bool write_lock_file(int* error)
 {
     if (doc().projectSetting.nuBibliotek.isEmpty() || doc().projectSetting.nuProjekt.isEmpty())

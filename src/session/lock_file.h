@@ -50,6 +50,10 @@ bool write_lock_file(int* error = nullptr);
 // Whether the complete lock at `path` was written by another running instance of this
 // installation.
 bool lock_held_by_other_instance(const QString& path);
+// Whether the project whose lock is at `path` is open elsewhere, asking nothing and taking no
+// lock: a complete lock of another installation, or of this one held by another running
+// process.
+bool project_held_elsewhere(const QString& path);
 // True when the open of the project whose lock is at `path` may go on: no lock, an incomplete
 // lock, or this installation's own lock that no other running instance holds. Another
 // installation's lock shows error 47 and gives false; this installation's lock held by

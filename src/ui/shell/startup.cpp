@@ -438,35 +438,6 @@ const QList<StartupFormEntry>& startupForms()
     return forms;
 }
 
-QString fatalStartupMessage(int nr, const QString& detail)
-{
-    struct Lines {
-        const char* swedish;
-        const char* english;
-        const char* label;
-        const char* swedishAction;
-        const char* englishAction;
-    };
-    static const Lines kMessages[4] = {
-        { "Ingen giltig inställningsfil.", "Invalid settings file.", "Inställningsfil/Settings file: ",
-            "Ta bort filen och installera om Quelt.", "Remove the file and re-install Quelt." },
-        { "Inställningsfilen kunde inte läsas.", "The settings file could not be read.",
-            "Inställningsfil/Settings file: ", "Ta bort filen och installera om Quelt.",
-            "Remove the file and re-install Quelt." },
-        { "Ingen giltig språkfil.", "Invalid language file.", "Språkfil/Language file: ",
-            "Ta bort filen och installera om Quelt.", "Remove the file and re-install Quelt." },
-        { "Inget giltigt språkindex.", "Invalid language index.",
-            "Språkindex/Language index: ", "Installera om Quelt.", "Re-install Quelt." },
-    };
-    if (nr < 1 || nr > 4)
-        return {};
-    const Lines& m = kMessages[nr - 1];
-    return QStringList { QStringLiteral("* FEL/ERROR *"), QString(), QString::fromUtf8(m.swedish),
-        QString::fromUtf8(m.english), QString(), QString::fromUtf8(m.label) + detail, QString(),
-        QString::fromUtf8(m.swedishAction), QString::fromUtf8(m.englishAction) }
-        .join(QLatin1Char('\n'));
-}
-
 bool printerAvailable()
 {
     if (!queltStartup.printerAvailable)

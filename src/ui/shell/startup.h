@@ -5,6 +5,7 @@
 #pragma once
 
 #include "formats/settings_file.h"
+#include "platform/program_folder.h"
 
 #include <QList>
 #include <QString>
@@ -71,9 +72,6 @@ void reset_window_layout();
 void open_getting_started();
 // At the first start: offers the getting-started document and the example project.
 void first_start_offers();
-
-// The text of fatal start-up message 1 to 4 with its path or number.
-QString fatalStartupMessage(int nr, const QString& detail);
 
 // Deletes the forms of this run and puts start-up back to its state at process start
 // (tests).
