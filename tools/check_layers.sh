@@ -36,5 +36,17 @@ for layer in "${layers[@]}"; do
     fi
   fi
 done
+# The headless command links every layer but the user interface.
+if [ -d "$root/cli" ]; then
+  if grep -rnE '^#include "ui/' --include='*.h' --include='*.cpp' "$root/cli"; then
+    echo "cli includes a header of the user-interface layer"
+    status=1
+  fi
+  if grep -rnE "^#include <(QtWidgets/|QtPrintSupport/)?${widget_headers}>" --include='*.h' --include='*.cpp' \
+      "$root/cli"; then
+    echo "cli includes a widget header (only src/ui may)"
+    status=1
+  fi
+fi
 [ "$status" -eq 0 ] && echo "layer check: every include goes to its own layer or one below"
 exit "$status"
