@@ -6,6 +6,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "platform/font_configuration_load.h"
+#include "platform/huge_pages.h"
 
 #include <QGuiApplication>
 #include <unistd.h>
@@ -117,6 +118,9 @@ CommandLine readCommandLine(const QStringList& arguments, int& problemText, QStr
 
 int main(int argc, char* argv[])
 {
+    // As the program: the project's tables and the page images fill tens of megabytes of fresh
+    // memory, which huge pages give with a fraction of the page faults.
+    reserveHugePageHeap(std::size_t(256) << 20);
     // A display is never needed: pages are drawn into images and files.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     FontConfigurationLoad fontConfiguration;
