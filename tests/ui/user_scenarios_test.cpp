@@ -16,6 +16,7 @@
 #include "formats/library/symbib_variant_blocks.h"
 #include "lists/lista_export_xls.h"
 #include "make_example/example_project.h"
+#include "make_example/standard_library.h"
 #include "model/check_log.h"
 #include "model/column_store.h"
 #include "model/computer_settings.h"
@@ -41,6 +42,7 @@
 #include "render/transforms.h"
 #include "session/project_session.h"
 #include "session/recent_files.h"
+#include "session/standard_library_link.h"
 #include "support/external_tools.h"
 #include "support/file_bytes.h"
 #include "support/shipped_language.h"
@@ -98,6 +100,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -105,12 +109,6 @@
 
 namespace
 {
-
-// Millimetres on the page as world units.
-constexpr qint32 mm(double v)
-{
-    return qint32(v * 10000 + (v < 0 ? -0.5 : 0.5));
-}
 
 // The command numbers of the ribbon buttons and menu items the scenarios use.
 enum Command {
@@ -208,17 +206,37 @@ protected:
         programSettings().computerSetting.openNewPage = true;
     }
 
-    // The example's library, written by its generator into a folder of its own.
-    QString writeExampleLibrary()
+    // What `write` writes with a generator, in English with the language files the build made; no
+    // project is open afterwards and no library loaded.
+    static bool writeInEnglish(const std::function<bool()>& write)
     {
         languageFilePath = shippedLanguageFile();
         programSettings().languageIndex = 2;
-        const bool written = write_example_project(m_libraries.path());
+        const bool written = write();
         languageFilePath.clear();
         close_document();
         symbib_reset_state();
+        return written;
+    }
+
+    // The example's library, written by its generator into a folder of its own.
+    QString writeExampleLibrary()
+    {
+        const bool written = writeInEnglish([this] { return write_example_project(m_libraries.path()); });
         return written ? m_libraries.path() + QLatin1Char('/') + kExampleFolder + kExampleName + ".qld"
                        : QString();
+    }
+
+    // The project font where the machine has it, else the family the program stands in for it,
+    // else one the set-up installs; never the machine's first family, which may be a symbol font
+    // without a space (the PDF's texts would run together).
+    static void chooseInstalledFont(TprojectSettings& f)
+    {
+        QLineEdit* font = f.lineEdit(QStringLiteral("fontEdit"));
+        if (!QFontDatabase::families().contains(font->text())) {
+            const QString standIn = installedFontFamily(font->text());
+            font->setText(standIn.isEmpty() ? QStringLiteral("DejaVu Sans") : standIn);
+        }
     }
 
     // The example library written, the program started, and a new project made through New:
@@ -237,14 +255,7 @@ protected:
             return f.result();
         });
         expect<TprojectSettings>([this, library](TprojectSettings& f) {
-            // The project font where the machine has it, else the family the program stands in
-            // for it, else one the set-up installs; never the machine's first family, which may be
-            // a symbol font without a space (the PDF's texts would run together).
-            QLineEdit* font = f.lineEdit(QStringLiteral("fontEdit"));
-            if (!QFontDatabase::families().contains(font->text())) {
-                const QString standIn = installedFontFamily(font->text());
-                font->setText(standIn.isEmpty() ? QStringLiteral("DejaVu Sans") : standIn);
-            }
+            chooseInstalledFont(f);
             expectFile(library);
             f.symbol_change(1);
             for (const int type : kHeaderTypes) {
@@ -1616,6 +1627,99 @@ TEST_F(UserScenario, APumpsControlIsDrawnWithTheShippedLibraryAlone)
     expectAllAnswered("check");
     for (const CheckFinding& f : logg_findings())
         EXPECT_GE(f.code, 3000) << f.code << " " << f.message.toStdString();
+}
+
+namespace
+{
+
+// The left and right reach of a symbol's drawing and designation from its origin, in millimetres.
+std::pair<double, double> reachOf(const LibrarySymbol& s)
+{
+    double left = 0, right = s.designationX + 12;
+    for (const symbolFil& e : s.elements) {
+        for (const qint32 x : { e.x1, e.x2 }) {
+            left = std::min(left, x / 10000.0);
+            right = std::max(right, x / 10000.0);
+        }
+    }
+    return { left, right };
+}
+
+} // namespace
+
+// A new project takes the Standard library in one step, the new-project dialog's choice: its
+// drawing headers, list templates and special symbols with it. One of every symbol of the library
+// is placed and wired, every list generated, and the project written as PDF and DXF files that
+// outside readers take, all without a message.
+TEST_F(UserScenario, ANewProjectTakesTheStandardLibraryAndDrawsListsAndExportsEverySymbol)
+{
+    ASSERT_TRUE(writeInEnglish([this] { return write_standard_library(m_program.path()); }));
+    startProgram();
+    questions.clear(); // the first start's offers
+    expect<TnewProject>([this](TnewProject& f) {
+        f.bibliotek->setText(m_projects.path());
+        f.newProj->setText(QStringLiteral("Air handling"));
+        EXPECT_FALSE(f.standardLibrary->isChecked()); // a new project links no library unasked
+        f.standardLibrary->setChecked(true);
+        f.skapaClick();
+        return f.result();
+    });
+    expect<TprojectSettings>([](TprojectSettings& f) {
+        chooseInstalledFont(f);
+        f.okClick();
+        return f.result();
+    });
+    command(NewProject);
+    expectAllAnswered("new project");
+    const projectSetting_Memory& settings = doc().projectSetting;
+    ASSERT_TRUE(settings.symbolDatabas_A1[1].endsWith(kStandardLibraryFile))
+        << settings.symbolDatabas_A1[1].toStdString();
+    for (const int type : kHeaderTypes)
+        EXPECT_GT(settings.pageHeaderFil[size_t(type)], 0) << type;
+    for (const qint32 id :
+        { settings.wireName_symbol_bibID, settings.cable_symbol_bibID, settings.crossRef_symbol_bibID,
+            settings.wireSpec_symbol_bibID, settings.terminal_symbol_bibID, settings.rev_symbol_bibID })
+        EXPECT_GT(id, 0);
+
+    // Left to right across the pages, each symbol 5 mm clear of the one before, on the 5 mm grid;
+    // a wire from above (from below for output cards) to its first connection.
+    QStringList designations;
+    double cursor = 400;
+    int count = 0;
+    for (const LibrarySymbol& s : standardLibraryContent().symbols) {
+        if (s.typ == 164) // a revision mark is placed by its own command
+            continue;
+        const auto [left, right] = reachOf(s);
+        if (cursor + right - left > 395) {
+            ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("Standard symbols %1").arg(count + 1)), 0);
+            cursor = 20;
+        }
+        const double x = std::ceil((cursor - left) / 5) * 5;
+        const double y = 120;
+        cursor = x + right + 5;
+        ++count;
+        const QString designation = QLatin1String(s.designation) + QString::number(count);
+        const bool isTerminal = s.typ == 142;
+        placeSymbol({ s.name, x, y, designation, isTerminal ? QStringLiteral("1") : QString() });
+        designations << designation;
+        const auto first = std::find_if(s.elements.begin(), s.elements.end(),
+            [](const symbolFil& e) { return e.typ == 120 || e.typ == 122; });
+        ASSERT_NE(first, s.elements.end()) << s.name;
+        const QPointF point(x + first->x1 / 10000.0, y + first->y1 / 10000.0);
+        drawConnectionLine(QPointF(point.x(), first->typ == 120 ? 40 : 240), point);
+    }
+    EXPECT_GE(count, 60);
+
+    for (const int type : kListTypes)
+        newListPage(type);
+    command(GenerateAllLists);
+    expectAllAnswered("lists");
+    EXPECT_EQ(statusPanels().text(kStatusNotePanel), QStringLiteral("16 list pages generated."));
+
+    const QStringList drawn
+        = { designations.first(), designations.at(designations.size() / 2), designations.last() };
+    checkPdf(exportPdf(), drawn);
+    checkDxf(exportDxf(), drawn);
 }
 
 // A placed three-phase motor changed to the six-terminal motor in its dialog keeps its names U, V

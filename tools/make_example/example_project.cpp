@@ -40,6 +40,8 @@
 #include "layout/revision_marks.h"
 #include "lists/list_service_impl.h"
 #include "lists/lista_generate.h"
+#include "make_example/library_drawing.h"
+#include "make_example/standard_library.h"
 #include "model/annotation_service.h"
 #include "model/circuit_analysis_service.h"
 #include "model/column_store.h"
@@ -56,13 +58,16 @@
 #include "model/symbib_object_kinds.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
+#include "platform/files.h"
 #include "render/page_open.h"
 #include "render/project_tree.h"
 #include "session/new_project.h"
+#include "session/standard_library_link.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -77,83 +82,12 @@ namespace
 const QDateTime kExampleTime(QDate(2024, 1, 15), QTime(8, 0, 0), Qt::UTC);
 constexpr qint32 kExampleProjID = 20240115;
 constexpr int kLibrarySlot = 1;
-constexpr int kSwedishSlot = 1; // the library's one translation slot; slot 0 is English
 constexpr int kEnglishColumn = 2; // the language texts' English column
-
-// Lengths in whole millimetres as world units (1/10000 mm).
-constexpr qint32 mm(double v)
-{
-    return qint32(v * 10000 + (v < 0 ? -0.5 : 0.5));
-}
 
 struct Languages {
     qint32 english = 0;
     qint32 swedish = 0;
 };
-
-// A text in English (slot 0) and Swedish (the translation slot).
-symbibTexts16 texts(const QString& english, const QString& swedish)
-{
-    symbibTexts16 t;
-    t[0] = english;
-    t[kSwedishSlot] = swedish;
-    return t;
-}
-
-symbolFil graphic(qint32 kind, double x1, double y1, double x2, double y2)
-{
-    symbolFil e;
-    e.typ = kind;
-    e.x1 = mm(x1);
-    e.y1 = mm(y1);
-    e.x2 = mm(x2);
-    e.y2 = mm(y2);
-    return e;
-}
-
-symbolFil line(double x1, double y1, double x2, double y2)
-{
-    return graphic(2, x1, y1, x2, y2);
-}
-
-symbolFil rectangle(double x1, double y1, double x2, double y2)
-{
-    return graphic(1, x1, y1, x2, y2);
-}
-
-// A circle by its centre and radius (kind 5: centre and a point on the circle).
-symbolFil circle(double x, double y, double radius)
-{
-    return graphic(5, x, y, x + radius, y);
-}
-
-// A connection point of kind 120-123 (the direction a wire leaves it) with its label.
-symbolFil connection(qint32 kind, double x, double y, const QString& label)
-{
-    symbolFil e = graphic(kind, x, y, x + 1.5, y - 1);
-    e.text = label;
-    e.textH = mm(2.5);
-    e.textJust = 1;
-    return e;
-}
-
-// The element an object of kinds 140-143 starts its graphics with: its own kind at the origin;
-// a coil shows where its contacts lie at (x, y) from there.
-symbolFil ownElement(qint32 typ, double x = 0, double y = 0)
-{
-    symbolFil e;
-    e.typ = typ;
-    // A contact's element carries where its address text stands: starting there and running
-    // right, below the designation and clear of the poles; a main symbol's and a terminal's
-    // element only marks the kind.
-    if (typ == 141) {
-        e.x2 = mm(x);
-        e.y2 = mm(y);
-        e.textH = mm(2);
-        e.textJust = 4;
-    }
-    return e;
-}
 
 // A frame text in English with its Swedish translation element after it.
 void frameText(std::vector<symbolFil>& out, const Languages& lang, double x, double y, const QString& english,
@@ -176,181 +110,7 @@ void frameText(std::vector<symbolFil>& out, const Languages& lang, double x, dou
     out.push_back(translation);
 }
 
-// A contact group of a main symbol: the names of the connections of the contact symbols that
-// mirror it, which link those contacts to it.
-struct ContactGroup {
-    QString description;
-    QStringList names;
-};
-
-struct ExampleSymbol {
-    qint32 typ;
-    const char* name;
-    const char* designation;
-    QString english;
-    QString swedish;
-    std::vector<symbolFil> elements;
-    std::vector<ContactGroup> groups = {};
-    double designationX = 6; // right of the graphics
-    bool designationUp = false; // standing up left of the graphics, for a row of terminals
-};
-
-// Upper and lower leads of the contact symbols, with their connection points.
-std::vector<symbolFil> contactLeads(const QString& upper, const QString& lower, double x = 0)
-{
-    return { line(x, -8, x, -3), line(x, 3, x, 8), connection(120, x, -8, upper),
-        connection(122, x, 8, lower) };
-}
-
-std::vector<symbolFil> withLeads(std::vector<symbolFil> own, const QString& upper, const QString& lower)
-{
-    for (const symbolFil& e : contactLeads(upper, lower))
-        own.push_back(e);
-    return own;
-}
-
-// The distance between the poles of the three-phase symbols.
-constexpr double kPolePitch = 10;
-
-// Three poles side by side, each drawn by `pole` at its x, with the connection names 1/2, 3/4
-// and 5/6, and a dashed-looking bar that ties the poles together when `tied`.
-std::vector<symbolFil> threePoles(
-    std::vector<symbolFil> own, const std::function<std::vector<symbolFil>(double)>& pole, bool tied)
-{
-    const QString names[] = { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6") };
-    for (int p = 0; p < 3; ++p) {
-        const double x = (p - 1) * kPolePitch;
-        for (const symbolFil& e : pole(x))
-            own.push_back(e);
-        for (const symbolFil& e : contactLeads(names[2 * p], names[2 * p + 1], x))
-            own.push_back(e);
-    }
-    if (tied)
-        own.push_back(line(-kPolePitch - 1.5, 0, kPolePitch - 1.5, 0));
-    return own;
-}
-
-// A make contact's blade at x: from the lower lead up to the left of the upper one.
-std::vector<symbolFil> makeBlade(double x)
-{
-    return { line(x, 3, x - 3, -4) };
-}
-
-// A breaker pole: a make blade with a cross at its fixed end.
-std::vector<symbolFil> breakerPole(double x)
-{
-    return { line(x, 3, x - 3, -4), line(x - 1, -4, x + 1, -2), line(x + 1, -4, x - 1, -2) };
-}
-
-// A thermal release pole: a step in the wire inside the relay's box.
-std::vector<symbolFil> thermalPole(double x)
-{
-    return { line(x, -3, x, -1.5), line(x, -1.5, x + 2, -1.5), line(x + 2, -1.5, x + 2, 1.5),
-        line(x + 2, 1.5, x, 1.5), line(x, 1.5, x, 3) };
-}
-
-// A field of a revision symbol that shows a value of the mark (470 number, 471 date, 473 short
-// text) at x millimetres.
-symbolFil revisionField(qint32 code, double x)
-{
-    symbolFil e = graphic(code, x, -2, x, -2);
-    e.textH = mm(3);
-    e.textJust = 7; // standing on its point
-    return e;
-}
-
-// The input module's graphics: its box and inputs 0 to 3 at 10 mm apart on its upper edge, each
-// an IO connection with its PLC address standing in the box and its comment.
-std::vector<symbolFil> plcInputs()
-{
-    std::vector<symbolFil> e = { ownElement(148), rectangle(-20, -4, 20, 6) };
-    for (int m = 1; m <= 4; ++m) {
-        const double x = -15 + 10 * (m - 1);
-        e.push_back(line(x, -8, x, -4));
-        symbolFil input = connection(120, x, -8, QString::number(m - 1));
-        input.ref_ID = m;
-        e.push_back(input);
-        symbolFil address = graphic(115, x + 1, 5, x + 1, 5);
-        address.text = QStringLiteral("%I0.%1").arg(m - 1);
-        address.textH = mm(2);
-        address.textJust = 7;
-        address.textRot = 90;
-        address.ref_ID = m;
-        e.push_back(address);
-        symbolFil comment = graphic(117, x, 12, x, 12);
-        comment.textH = mm(2);
-        comment.ref_ID = m;
-        e.push_back(comment);
-    }
-    return e;
-}
-
-// A hand-off-auto selector: make contacts 13-14 and 23-24, 10 mm apart, tied to a turned
-// actuator on their left, with the positions H, 0 and A above it.
-std::vector<symbolFil> selectorSwitch()
-{
-    std::vector<symbolFil> e;
-    for (const auto& [x, upper, lower] : { std::tuple { -5.0, "13", "14" }, std::tuple { 5.0, "23", "24" } }) {
-        for (const symbolFil& part : makeBlade(x))
-            e.push_back(part);
-        for (const symbolFil& part : contactLeads(QLatin1String(upper), QLatin1String(lower), x))
-            e.push_back(part);
-    }
-    // The actuator: a bar through both blades to a turning handle.
-    for (const symbolFil& part : { line(3.5, 0, -14, 0), line(-14, -2, -14, 2), line(-14, 2, -16, 2) })
-        e.push_back(part);
-    for (const auto& [x, label] : { std::pair { -11.0, "H" }, std::pair { -8.0, "0" }, std::pair { -5.0, "A" } }) {
-        symbolFil position = graphic(6, x - 7, -6, x - 7, -6);
-        position.text = QLatin1String(label);
-        position.textH = mm(2);
-        position.textJust = 7;
-        e.push_back(position);
-    }
-    return e;
-}
-
-// A power supply: a box split by its diagonal, alternating current in at the top (L, N) and direct
-// current out at the bottom (+24V, 0V).
-std::vector<symbolFil> powerSupply()
-{
-    std::vector<symbolFil> e = { rectangle(-10, -6, 10, 6), line(-10, 6, 10, -6),
-        // "~" in the upper left and "=" in the lower right half.
-        line(-8, -3, -7, -4), line(-7, -4, -5, -2), line(-5, -2, -4, -3), line(4, 2, 8, 2), line(4, 4, 8, 4) };
-    for (const auto& [x, upper, lower] : { std::tuple { -5.0, "L", "+24V" }, std::tuple { 5.0, "N", "0V" } }) {
-        e.push_back(line(x, -10, x, -6));
-        e.push_back(line(x, 6, x, 10));
-        e.push_back(connection(120, x, -10, QLatin1String(upper)));
-        e.push_back(connection(122, x, 10, QLatin1String(lower)));
-    }
-    return e;
-}
-
-// A three-phase motor with six terminals: U1, V1, W1 above and W2, U2, V2 below, as a
-// star-delta starter wires them. The symbol dialog lists connections in element order and, when
-// a placed three-terminal motor is changed to this one, keeps its names by position: the upper
-// three come first, so that U, V and W take the places of U1, V1 and W1.
-std::vector<symbolFil> sixTerminalMotor()
-{
-    const double lead = 6.63; // where a lead 10 mm off the centre meets the 12 mm circle
-    std::vector<symbolFil> e = { circle(0, 0, 12), line(-3, 3, -3, -3), line(-3, -3, 0, 0), line(0, 0, 3, -3),
-        line(3, -3, 3, 3) };
-    for (int p = 0; p < 3; ++p) {
-        const double x = (p - 1) * kPolePitch;
-        const double end = p == 1 ? 12 : lead;
-        e.push_back(line(x, -18, x, -end));
-        e.push_back(line(x, end, x, 18));
-    }
-    const char* upper[] = { "U1", "V1", "W1" };
-    const char* lower[] = { "W2", "U2", "V2" };
-    for (int p = 0; p < 3; ++p)
-        e.push_back(connection(120, (p - 1) * kPolePitch, -18, QLatin1String(upper[p])));
-    for (int p = 0; p < 3; ++p)
-        e.push_back(connection(122, (p - 1) * kPolePitch, 18, QLatin1String(lower[p])));
-    return e;
-}
-
-std::vector<ExampleSymbol> exampleSymbols()
+std::vector<LibrarySymbol> exampleSymbols()
 {
     const double d = 2.83; // half the arm of a lamp's cross: a radius of 4 at 45 degrees
     const double lead = 6.63; // where a motor lead 10 mm off the centre meets its 12 mm circle
@@ -367,7 +127,7 @@ std::vector<ExampleSymbol> exampleSymbols()
                 { QStringLiteral("Auxiliary contact"), { QStringLiteral("13"), QStringLiteral("14") } } } },
         { 141, kExampleSymbolNames[1], "K", QStringLiteral("Main contacts, three-pole"),
             QStringLiteral("Huvudkontakter, trepoliga"),
-            threePoles({ ownElement(141, 15, 3) }, makeBlade, true), {}, 15 },
+            poles({ ownElement(141, 15, 3) }, makeBlade, 3, true), {}, 15 },
         { 141, kExampleSymbolNames[2], "K", QStringLiteral("Normally open contact"),
             QStringLiteral("Slutande kontakt"),
             withLeads(
@@ -398,11 +158,11 @@ std::vector<ExampleSymbol> exampleSymbols()
             QStringLiteral("Dvärgbrytare, enpolig"),
             withLeads(breakerPole(0), QStringLiteral("1"), QStringLiteral("2")) },
         { 140, kExampleSymbolNames[9], "Q", QStringLiteral("Circuit breaker, three-pole"),
-            QStringLiteral("Effektbrytare, trepolig"), threePoles({}, breakerPole, true), {}, 15 },
+            QStringLiteral("Effektbrytare, trepolig"), poles({}, breakerPole, 3, true), {}, 15 },
         // The motor-protection relay is the main symbol of its auxiliary break contact 95-96.
         { 143, kExampleSymbolNames[10], "F", QStringLiteral("Motor-protection relay"),
             QStringLiteral("Motorskyddsrelä"),
-            threePoles({ ownElement(143), rectangle(-14, -4, 14, 4) }, thermalPole, false),
+            poles({ ownElement(143), rectangle(-14, -4, 14, 4) }, thermalPole, 3, false),
             { { QStringLiteral("Auxiliary contact"), { QStringLiteral("95"), QStringLiteral("96") } } }, 16 },
         { 142, kExampleSymbolNames[11], "X", QStringLiteral("Terminal"), QStringLiteral("Plint"),
             { ownElement(142), circle(0, 0, 1.5), connection(120, 0, -1.5, QStringLiteral("1")),
@@ -416,20 +176,21 @@ std::vector<ExampleSymbol> exampleSymbols()
         // A digital input module of a PLC: four inputs on its upper edge, each with its PLC
         // address and the comment the IO list shows.
         { 148, kExampleSymbolNames[13], "A", QStringLiteral("PLC digital input module, 4 inputs"),
-            QStringLiteral("PLC digital ingångsmodul, 4 ingångar"), plcInputs(), {}, 27 },
+            QStringLiteral("PLC digital ingångsmodul, 4 ingångar"), plcModule(4, false), {}, 27 },
         // A timer relay's coil, delayed on pick-up (the crossed box beside it): the main symbol of
         // its delayed make contact 17-18 and its instant make contact 13-14.
         { 143, kExampleSymbolNames[14], "K", QStringLiteral("Timer relay coil, on-delay"),
             QStringLiteral("Tidreläspole, tillslagsfördröjd"),
-            withLeads({ ownElement(143), rectangle(-4, -3, 4, 3), rectangle(-10, -3, -4, 3), line(-10, -3, -4, 3),
-                          line(-10, 3, -4, -3) },
+            withLeads({ ownElement(143), rectangle(-4, -3, 4, 3), rectangle(-10, -3, -4, 3),
+                          line(-10, -3, -4, 3), line(-10, 3, -4, -3) },
                 QStringLiteral("A1"), QStringLiteral("A2")),
             { { QStringLiteral("Delayed contact"), { QStringLiteral("17"), QStringLiteral("18") } },
                 { QStringLiteral("Auxiliary contact"), { QStringLiteral("13"), QStringLiteral("14") } } } },
         { 141, kExampleSymbolNames[15], "K", QStringLiteral("Make contact, on-delay"),
             QStringLiteral("Slutande kontakt, tillslagsfördröjd"),
-            withLeads({ ownElement(141, 6, 3), line(0, 3, -3, -4), line(-1.5, -1, -6, -1), line(-1.5, 1, -6, 1),
-                          line(-6, -2.5, -7.5, -1.5), line(-7.5, -1.5, -7.5, 1.5), line(-7.5, 1.5, -6, 2.5) },
+            withLeads(
+                { ownElement(141, 6, 3), line(0, 3, -3, -4), line(-1.5, -1, -6, -1), line(-1.5, 1, -6, 1),
+                    line(-6, -2.5, -7.5, -1.5), line(-7.5, -1.5, -7.5, 1.5), line(-7.5, 1.5, -6, 2.5) },
                 QStringLiteral("17"), QStringLiteral("18")) },
         // A hand-off-auto selector: two make contacts on one turned actuator, 13-14 closed in
         // hand and 23-24 in auto.
@@ -520,7 +281,7 @@ bool addTurnedVariants(qint32 id)
     return turned && symbib_replace_object(kLibrarySlot, id, h);
 }
 
-qint32 addSymbol(const ExampleSymbol& s)
+qint32 addSymbol(const LibrarySymbol& s)
 {
     symbolBib_v200 h;
     tom_cacheSymbolBib(h);
@@ -1024,21 +785,7 @@ qint32 addTypeObject(qint32 typ, const char* name, const QString& english, const
     return symbib_type_object_store(kLibrarySlot, 0, o, false, kExampleTime);
 }
 
-// A component with its parts data, made and sold by the example's company and drawn with the
-// library symbol by its index in kExampleSymbolNames (-1: none, for a black box); assigned to the
-// placed symbols of its designations.
-struct ExampleComponent {
-    const char* designation; // the device its layout symbol stands for
-    int symbol;
-    const char* orderNumber;
-    QString english;
-    QString swedish;
-    QString technical;
-    qint32 price; // hundredths of the currency
-    double width = 0, height = 0; // the device's front in the cabinet, in millimetres; 0: none
-};
-
-std::vector<ExampleComponent> exampleComponents()
+std::vector<LibraryComponent> exampleComponents()
 {
     return {
         { "K1", 0, "EX-CT-9", QStringLiteral("Contactor 9 A, 3 main contacts, 1 auxiliary make contact"),
@@ -1065,7 +812,8 @@ std::vector<ExampleComponent> exampleComponents()
             QStringLiteral("Frekvensomriktare 1,5 kW"), QStringLiteral("400 V, 4 A"), 32000, 70, 100 },
         // Devices of the further symbols, for the user's own circuits: none stands in the example's
         // cabinet.
-        { "K", 14, "EX-TR-10", QStringLiteral("Timer relay, on-delay 0.1-10 s, 1 delayed and 1 instant make contact"),
+        { "K", 14, "EX-TR-10",
+            QStringLiteral("Timer relay, on-delay 0.1-10 s, 1 delayed and 1 instant make contact"),
             QStringLiteral("Tidrelä, tillslagsfördröjt 0,1-10 s, 1 fördröjd och 1 momentan slutande kontakt"),
             QStringLiteral("24 V DC"), 6800 },
         { "S", 16, "EX-SS-HOA", QStringLiteral("Selector switch, hand-off-auto, 2 make contacts"),
@@ -1082,7 +830,7 @@ std::vector<ExampleComponent> exampleComponents()
 }
 
 // A layout symbol for the device's front: a box of its size named by its order number.
-qint32 addLayoutSymbol(const ExampleComponent& c)
+qint32 addLayoutSymbol(const LibraryComponent& c)
 {
     if (c.width <= 0)
         return 0;
@@ -1109,7 +857,7 @@ qint32 addLayoutSymbol(const ExampleComponent& c)
 }
 
 qint32 addComponent(
-    const ExampleComponent& c, qint32 company, qint32 currency, qint32 group, qint32 symbol, qint32 layout)
+    const LibraryComponent& c, qint32 company, qint32 currency, qint32 group, qint32 symbol, qint32 layout)
 {
     komponentRecord k;
     k.group = group;
@@ -1130,10 +878,14 @@ qint32 addComponent(
     return komponent_spara(kLibrarySlot, 0, k, false, false, kExampleTime);
 }
 
-std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
+// Writes a library into slot 1: the content's symbols and components, and the objects each of the
+// program's libraries gives a new project (the wire number, units, currency and company, the
+// marking plate, rail and duct, the drawing headers and list templates, the cable, cross
+// reference and wire specification symbols, cable and wire types).
+std::optional<ExampleLibrary> buildLibrary(const Languages& lang, const LibraryContent& content)
 {
     symbibHeaderObject header;
-    header.description = QStringLiteral("Example library");
+    header.description = content.description;
     header.fontName = QStringLiteral("Tahoma");
     header.lineTypes = symbib_standard_line_types();
     header.translationLang[0] = lang.english;
@@ -1142,7 +894,7 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
     symbib_new_library(kLibrarySlot, header, kExampleTime);
 
     ExampleLibrary library;
-    for (const ExampleSymbol& s : exampleSymbols()) {
+    for (const LibrarySymbol& s : content.symbols) {
         library.symbols.push_back(addSymbol(s));
         if (library.symbols.back() <= 0)
             return std::nullopt;
@@ -1245,12 +997,12 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
     defaults[6] = areaUnit;
     defaults[7] = metreUnit;
     defaults[8] = lengthUnit;
-    for (const ExampleComponent& c : exampleComponents()) {
+    for (const LibraryComponent& c : content.components) {
         const qint32 layout = addLayoutSymbol(c);
         // A black box has no library symbol.
         const qint32 symbol = c.symbol >= 0 ? library.symbols[size_t(c.symbol)] : 0;
         // Terminals are installation material; everything else a device of the circuit.
-        const bool terminal = c.symbol == 11;
+        const bool terminal = c.symbol == content.terminalSymbol;
         const qint32 id
             = addComponent(c, company, currency, terminal ? installationGroup : deviceGroup, symbol, layout);
         if (id <= 0 || (c.width > 0 && layout <= 0))
@@ -1983,13 +1735,14 @@ private:
     QString m_datePattern;
 };
 
-// Writes a project with the example library beside it into `id.folder` (what was there is
-// replaced): its settings, the pages `drawPages` draws and a generated list page of every list
-// type. Made with the language texts the program ships, in English: the names a new project's
-// settings take (arrow types, page types, the missing-translation mark) and every text the stores
-// look up come from them. `root` is the program folder, with a trailing "/".
-bool writeGeneratedProject(const QString& root, const ProjectIdentity& id,
-    const std::function<bool(const ExampleLibrary&)>& drawPages)
+// Creates the project `id` names in `id.folder` (what was there is replaced), holds it open as the
+// program holds an open project and runs `body` with the languages of the libraries' slots. Made
+// with the language texts the program ships, in English: the names a new project's settings take
+// (arrow types, page types, the missing-translation mark) and every text the stores look up come
+// from them. `root` is the program folder, with a trailing "/". The program's language is its own
+// again afterwards.
+bool inNewProject(
+    const QString& root, const ProjectIdentity& id, const std::function<bool(const Languages&)>& body)
 {
     set_program_folders(root);
     const LanguageScope languageScope;
@@ -2036,15 +1789,34 @@ bool writeGeneratedProject(const QString& root, const ProjectIdentity& id,
     settings.foretag_lev_namn = QStringLiteral("Example Electric");
     // Printed, the junctions of wires are dots.
     settings.printConnectionAsDot = 1;
-    const std::optional<ExampleLibrary> library = buildLibrary(lang);
-    if (!library)
-        return false;
+    return body(lang);
+}
+
+// Writes the library of slot 1 as `folder` + `name` + ".qld", dated as the example is.
+bool saveLibrary(const QString& folder, const QString& name)
+{
     symbibSaveOptions save;
     save.isNew = true;
-    save.folder = id.folder;
-    save.name = kExampleName;
+    save.folder = folder;
+    save.name = name;
     save.now = kExampleTime;
-    if (symbib_save_container(save) != SymbibSaveResult::Saved)
+    return symbib_save_container(save) == SymbibSaveResult::Saved;
+}
+
+LibraryContent exampleContent()
+{
+    return { QStringLiteral("Example library"), exampleSymbols(), exampleComponents(), 11 };
+}
+
+// Writes the example library beside the project and links it in slot 1, names its objects in the
+// project's settings, draws the pages `drawPages` draws and a generated list page of every list
+// type, and writes the project file.
+bool drawExampleProject(const ProjectIdentity& id, const Languages& lang,
+    const std::function<bool(const ExampleLibrary&)>& drawPages)
+{
+    projectSetting_Memory& settings = doc().projectSetting;
+    const std::optional<ExampleLibrary> library = buildLibrary(lang, exampleContent());
+    if (!library || !saveLibrary(id.folder, kExampleName))
         return false;
     settings.symbolDatabas_A1[kLibrarySlot] = id.libraryLink;
     settings.symbolDatabas_ID1[kLibrarySlot]
@@ -2110,6 +1882,16 @@ bool writeGeneratedProject(const QString& root, const ProjectIdentity& id,
     // The project opens on its first circuit page; opening the pages above moved the mark.
     settings.last_page_page_Ref = mainCircuitPage();
     return write_project_file(id.folder + id.name + projectExtension) == 0;
+}
+
+// Writes a project with the example library beside it into `id.folder` (what was there is
+// replaced): its settings, the pages `drawPages` draws and a generated list page of every list
+// type.
+bool writeGeneratedProject(const QString& root, const ProjectIdentity& id,
+    const std::function<bool(const ExampleLibrary&)>& drawPages)
+{
+    return inNewProject(
+        root, id, [&](const Languages& lang) { return drawExampleProject(id, lang, drawPages); });
 }
 
 // Circuit page `n` (from 1) of `count` of the benchmark project: a motor starter's main circuit
@@ -2190,5 +1972,26 @@ bool write_bench_project(const QString& programFolder, const QString& projectFol
                     { x - kPolePitch, x, x + kPolePitch }, 144, 12);
         });
         return drawn && analysePages();
+    });
+}
+
+bool write_standard_library(const QString& programFolder)
+{
+    const QString root
+        = programFolder.endsWith(QLatin1Char('/')) ? programFolder : programFolder + QLatin1Char('/');
+    // The library is made as the example's is, in a project held open: one that is not kept.
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return false;
+    const ProjectIdentity id { scratch.path() + QStringLiteral("/Standard/"), QStringLiteral("Standard"),
+        QString(), kExampleProjID + 1, QStringLiteral("Standard"),
+        { "Standard library", "Standardbibliotek" } };
+    // A new library never replaces a file: it is written beside the scratch project, then takes
+    // the place of the one written before in one step.
+    const QString name = QFileInfo(kStandardLibraryFile).completeBaseName();
+    return inNewProject(root, id, [&id, &name](const Languages& lang) {
+        return buildLibrary(lang, standardLibraryContent()) && saveLibrary(id.folder, name)
+            && copyFileAtomically(
+                id.folder + kStandardLibraryFile, programSettings().databaseFolder + kStandardLibraryFile);
     });
 }

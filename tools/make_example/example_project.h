@@ -22,6 +22,11 @@ inline constexpr const char* kExampleSymbolNames[] = { "CONTACTOR_COIL", "MAIN_C
 // not be written.
 bool write_example_project(const QString& programFolder);
 
+// Writes the "Standard" symbol library into the library folder of a program folder
+// (programFolder + "Database/Standard.qld"; a library written before is replaced) with the
+// example's fixed dates. Leaves the library in slot 1. False when it could not be written.
+bool write_standard_library(const QString& programFolder);
+
 // Writes a project of `pages` circuit pages at industrial density into `projectFolder` (what was
 // there is replaced), named by the folder, with the example library beside it: motor starters
 // whose contacts lie on other pages than their coils, terminals, wire numbers, a cable every

@@ -44,6 +44,7 @@
 #include "ui/shell/project_commands.h"
 #include "ui/translation/translation_editor.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -93,6 +94,8 @@ void project_new()
     close_document();
     clear_project_lists();
     form.newProj->clear();
+    // Each new project is asked anew whether it takes the Standard library; unasked it takes none.
+    form.standardLibrary->setChecked(false);
     // The cursor stands in the name: the folder is the one remembered, the name is new.
     form.newProj->setFocus();
     if (show_dialog_centred(form) != 1)

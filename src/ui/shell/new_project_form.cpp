@@ -5,12 +5,15 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "session/new_project.h"
+#include "session/project_settings_slots.h"
+#include "session/standard_library_link.h"
 #include "ui/dialog_keys.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/menu_commands.h"
 #include "ui/shell/project_commands.h"
 #include "ui/shell/ui_language.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -50,6 +53,8 @@ TnewProject::TnewProject(QWidget* parent)
     tillvBB->setObjectName(QStringLiteral("tillvBB"));
     tillvRad = new QPushButton(QStringLiteral("x"), this);
     tillvRad->setObjectName(QStringLiteral("tillvRad"));
+    standardLibrary = new QCheckBox(this);
+    standardLibrary->setObjectName(QStringLiteral("standardLibrary"));
     skapa = new QPushButton(this);
     skapa->setObjectName(QStringLiteral("skapa"));
     av = new QPushButton(this);
@@ -72,6 +77,7 @@ TnewProject::TnewProject(QWidget* parent)
     grid->addWidget(copyProject, 5, 0);
     grid->addWidget(tillvBB, 5, 1);
     grid->addWidget(tillvRad, 5, 2);
+    grid->addWidget(standardLibrary, 6, 0, 1, 3);
     grid->setColumnStretch(0, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -101,15 +107,22 @@ void TnewProject::applyTexts()
     newProjLabel->setText(text(2081));
     skapa->setText(text(2082));
     copyProjectLabel->setText(text(2084));
+    standardLibrary->setText(text(14880));
     av->setText(text(1101));
     hlp->setText(text(1102));
 }
 
 void TnewProject::skapaClick()
 {
+    // A Standard library that cannot be linked is reported before anything is created.
+    const bool standard = standardLibrary->isChecked();
+    if (standard && !projectSettings_library_usable(standard_library_path()))
+        return;
     if (create_new_project(bibliotek->text(), newProj->text(), copyProject->text())
         == NewProjectResult::Created) {
         remember_dialog_folder(DialogFolder::NewProject, bibliotek->text());
+        if (standard)
+            link_standard_library();
         done(1);
     }
 }

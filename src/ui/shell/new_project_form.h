@@ -1,9 +1,11 @@
-// The new-project dialog `TnewProject`: parent folder, project name and an optional template
-// project whose settings the new project takes. Its create action is create_new_project.
+// The new-project dialog `TnewProject`: parent folder, project name, an optional template
+// project whose settings the new project takes, and whether it links the shipped Standard
+// library. Its create action is create_new_project.
 #pragma once
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +25,7 @@ public:
     QLineEdit* copyProject = nullptr; // template project file; empty = new settings
     QPushButton* tillvBB = nullptr;
     QPushButton* tillvRad = nullptr;
+    QCheckBox* standardLibrary = nullptr; // links the shipped Standard library; off by default
     QPushButton* skapa = nullptr;
     QPushButton* av = nullptr;
     QPushButton* hlp = nullptr;
