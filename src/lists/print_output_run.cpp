@@ -206,8 +206,12 @@ std::vector<PrintRunStep> PrintRun::stepsOfRun() const
 // counts, so the walk is taken again. A failed generation or a cancel stops the run.
 bool PrintRun::regenerateLists()
 {
-    if (!m_options.regenerateLists)
+    // A run that keeps the list pages as they are has nothing to do in that part: its bar is
+    // full once the run passes it.
+    if (!m_options.regenerateLists) {
+        utskriftProgress().progress1_new_stepIt(-utskriftProgress().maximum(ProgressBar::progress1));
         return true;
+    }
     if (generate_all_lista_pages(false, false, false) < 0 || utskriftProgress().isCancelled()) {
         m_cancelled = utskriftProgress().isCancelled();
         return false;
@@ -257,11 +261,14 @@ void PrintRun::endJob()
         m_painter.end();
     }
     if (m_pdf && !m_stopped) {
-        // The links of a large project and the writing of its file take long: the window keeps
-        // being painted and answering meanwhile.
+        // The links of a large project and the writing of its file take long: the links' bar
+        // moves with each link and the file is its last step; the window keeps being painted
+        // and answering meanwhile.
+        TutskriftProgress& progress = utskriftProgress();
+        progress.setMaximum(ProgressBar::progress4, m_pdf->pendingLinkCount() + 1);
         const auto holdBars = [] { utskriftProgress().holdBars(); };
         const auto cancelled = [] { return utskriftProgress().isCancelled(); };
-        m_pdf->finish(holdBars);
+        m_pdf->finish([] { utskriftProgress().progress4_new_stepIt(1); });
         // The document replaces the file only once it is written whole; a file that cannot be
         // written is named with the reason, the previous one staying as it was. A cancel while
         // the links or the file are written stops it there, and the previous file stays too.

@@ -435,6 +435,11 @@ void TutskriftProgress::progress3_new_stepIt(qint32 nr)
     stepThrottled(ProgressBar::progress3, nr);
 }
 
+void TutskriftProgress::progress4_new_stepIt(qint32 nr)
+{
+    stepThrottled(ProgressBar::progress4, nr);
+}
+
 TutskriftProgress& utskriftProgress()
 {
     // Lives until the process ends, like every form of the program.

@@ -102,6 +102,7 @@ public:
     void progress1_new_stepIt(qint32 nr);
     void progress2_new_stepIt(qint32 nr);
     void progress3_new_stepIt(qint32 nr);
+    void progress4_new_stepIt(qint32 nr);
     // For long work inside one step of a running job: paints the window and lets events run at
     // most every 300 ms, as the throttled steps do, with every bar where it is. Nothing while no
     // job runs.

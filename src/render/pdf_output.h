@@ -71,6 +71,8 @@ public:
     // export; a link to a page that is not would lead nowhere and is left out. Returns the
     // number of links written. `eachLink` (when given) is called after each link.
     int finish(const std::function<void()>& eachLink = {});
+    // The links kept for finish().
+    int pendingLinkCount() const { return int(m_pendingLinks.size()); }
 
     // Outline entries to page `pageNo` (1-based), written only with outlines on and in the
     // output pass; addOutlineDown then nests what follows below the entry, outlineUp returns

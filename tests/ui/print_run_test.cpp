@@ -70,6 +70,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -345,6 +346,69 @@ TEST_F(PrintRunTest, ARunPaintsItsBarsAtTheWindowsPaceNotForEveryPage)
     }
     utskriftProgress().setClock({});
     utskriftProgress().installWindow(before);
+}
+
+// Each bar of the print and PDF windows moves with its part of the job: "Pages" (bar 1) is full
+// once the run passes the list pages it keeps as they are, before the first page goes out, and
+// the PDF's "Links" (bar 4) steps with each link before its file is written, not only with the
+// full bars of the job's end.
+TEST_F(PrintRunTest, EachBarOfThePrintAndPdfWindowsMovesWithItsPartOfTheJob)
+{
+    struct Shown {
+        ProgressBar bar;
+        qint32 value;
+        qint32 maximum;
+    };
+    struct RecordingWindow : QuietProgressWindow {
+        std::vector<Shown> shown;
+        void showBar(ProgressBar bar, qint32 value, qint32 maximum, bool) override
+        {
+            shown.push_back({ bar, value, maximum });
+        }
+        // The first moment `bar` showed a value that `is` takes; -1 when never.
+        int first(ProgressBar bar, const std::function<bool(const Shown&)>& is) const
+        {
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (shown[i].bar == bar && is(shown[i]))
+                    return int(i);
+            return -1;
+        }
+    } window;
+    const auto full = [](const Shown& s) { return s.value >= s.maximum; };
+    const auto started = [](const Shown& s) { return s.value > 0; };
+    const auto partly = [](const Shown& s) { return s.value > 0 && s.value < s.maximum; };
+    ProgressWindowView* before = utskriftProgress().installWindow(&window);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("printed.pdf"));
+    struct Case {
+        const char* name;
+        int jobType;
+        ProgressBar pageBar; // the bar of the pages output
+    };
+    const Case cases[] = { { "PDF", printJob_pdf, ProgressBar::progress3 },
+        { "printer", printJob_printer, ProgressBar::progress2 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.shown.clear();
+        options.jobType = c.jobType;
+        options.printer = c.jobType == printJob_printer ? &printer : nullptr;
+        ASSERT_EQ(print_projekt_pages(options, {}), kPages);
+        const int pagesFull = window.first(ProgressBar::progress1, full);
+        const int firstPageOut = window.first(c.pageBar, started);
+        ASSERT_GE(pagesFull, 0);
+        ASSERT_GE(firstPageOut, 0);
+        EXPECT_LT(pagesFull, firstPageOut);
+        EXPECT_GE(window.first(ProgressBar::prep1, started), 0);
+    }
+    // The fixture's one cross reference is a link: the links' bar stands at it before the file.
+    options.jobType = printJob_pdf;
+    options.printer = nullptr;
+    window.shown.clear();
+    ASSERT_EQ(print_projekt_pages(options, {}), kPages);
+    EXPECT_GE(window.first(ProgressBar::progress4, partly), 0);
+    utskriftProgress().installWindow(before);
+    EXPECT_TRUE(messages.errors.isEmpty());
 }
 
 TEST_F(PrintRunTest, StoppedRunKeepsThePreviousPdf)
