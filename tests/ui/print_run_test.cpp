@@ -381,6 +381,7 @@ TEST_F(PrintRunTest, EachBarOfThePrintAndPdfWindowsMovesWithItsPartOfTheJob)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("printed.pdf"));
+    QPrinterRunPrinter runPrinter(printer);
     struct Case {
         const char* name;
         int jobType;
@@ -392,7 +393,7 @@ TEST_F(PrintRunTest, EachBarOfThePrintAndPdfWindowsMovesWithItsPartOfTheJob)
         SCOPED_TRACE(c.name);
         window.shown.clear();
         options.jobType = c.jobType;
-        options.printer = c.jobType == printJob_printer ? &printer : nullptr;
+        options.printer = c.jobType == printJob_printer ? &runPrinter : nullptr;
         ASSERT_EQ(print_projekt_pages(options, {}), kPages);
         const int pagesFull = window.first(ProgressBar::progress1, full);
         const int firstPageOut = window.first(c.pageBar, started);
