@@ -9,6 +9,7 @@
 #include "platform/huge_pages.h"
 
 #include <QGuiApplication>
+#include <QThreadPool>
 #include <unistd.h>
 
 namespace
@@ -126,6 +127,10 @@ int main(int argc, char* argv[])
     FontConfigurationLoad fontConfiguration;
     QGuiApplication app(argc, argv);
     fontConfiguration.wait();
+    // As the program: Qt's raster painting would split every large fill over the global thread
+    // pool and wait for each piece, which on a busy machine costs far more than the fill. The
+    // pages are drawn on one thread; one helper thread is enough.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QStringList arguments = QGuiApplication::arguments();
     arguments.removeFirst();
     int problemText = 0;

@@ -221,6 +221,31 @@ TEST_F(QueltCli, ThePdfOfTheExampleIsTheProgramsExportApartFromItsStamp)
     EXPECT_EQ(withoutStamps(written), withoutStamps(expected));
 }
 
+// --pages takes the pages by their page numbers: single ones and ranges.
+TEST_F(QueltCli, PagesTakesThePagesOfTheGivenNumbers)
+{
+    struct Case {
+        const char* pages;
+        int code;
+        QString told;
+    };
+    const Case cases[] = {
+        { "1", 0, "1 pages written." },
+        { "1-2,20", 0, "3 pages written." },
+        { "999", 3, "Error 1140: " },
+        { "2-1", 3, "Error 1643: " },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pages);
+        const QString pdf = fixture.root() + QStringLiteral("/pages.pdf");
+        QFile::remove(pdf);
+        const CliRun run = cli({ "pdf", project, "--pages", QString::fromLatin1(c.pages), "-o", pdf });
+        EXPECT_EQ(run.code, c.code) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.told)) << run.err.toStdString();
+        EXPECT_EQ(QFile::exists(pdf), c.code == 0);
+    }
+}
+
 TEST_F(QueltCli, TheDxfFilesOfTheExampleAreTheProgramsExport)
 {
     const QString cliFolder = fixture.root() + QStringLiteral("/cli-dxf");
