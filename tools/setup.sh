@@ -9,6 +9,8 @@ packages=(
   # Qt's own texts in Swedish (file and colour dialogs, standard buttons)
   qt6-translations-l10n
   zlib1g-dev libjpeg-dev libhpdf-dev fontconfig libfontconfig-dev libfreexl-dev
+  # the typed spreadsheet export (.xlsx)
+  libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth

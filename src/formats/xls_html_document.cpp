@@ -16,8 +16,9 @@ namespace
 // The longest worksheet name spreadsheet programs take.
 constexpr qsizetype kMostSheetNameChars = 31;
 
-// `name` as a worksheet may be named: without : \ / ? * [ ], cut to its longest.
-QString sheetNameText(const QString& name)
+} // namespace
+
+QString xls_sheet_name(const QString& name)
 {
     QString cleaned;
     for (const QChar c : name)
@@ -26,11 +27,9 @@ QString sheetNameText(const QString& name)
     return cleaned.trimmed().left(kMostSheetNameChars);
 }
 
-} // namespace
-
 XlsHtmlDocument::XlsHtmlDocument(const QString& sheetName)
 {
-    const QString nameLine = QStringLiteral("    <x:Name>") + xls_html_text(sheetNameText(sheetName))
+    const QString nameLine = QStringLiteral("    <x:Name>") + xls_html_text(xls_sheet_name(sheetName))
         + QStringLiteral("</x:Name>");
     m_lines << QStringLiteral("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
                               "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "

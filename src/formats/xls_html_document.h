@@ -15,6 +15,9 @@ inline constexpr char kXlsTextCellStart[] = "   <td sdnum=\"1033;0;@\" style=\"m
 // A cell's text as HTML: "&" first (so the entities made next stay intact), then "<" and ">".
 // The line-break marker "¤" stays as it is.
 QString xls_html_text(const QString& text);
+// `name` as a worksheet may be named: without : \ / ? * [ ], cut to the 31 characters
+// spreadsheet programs take.
+QString xls_sheet_name(const QString& name);
 
 class XlsHtmlDocument
 {

@@ -10,6 +10,8 @@
 #include "lists/lista_components.h"
 #include "lists/lista_connections.h"
 #include "lists/lista_engravings.h"
+#include "lists/lista_export_sheet.h"
+#include "lists/lista_export_xlsx.h"
 #include "lists/lista_generate.h"
 #include "lists/lista_io_rails.h"
 #include "lists/lista_pages.h"
@@ -89,10 +91,11 @@ public:
     }
 };
 
-void writeRow(XlsHtmlDocument& sheet, const QStringList& texts)
+// A heading row: the title of each field code.
+void writeHeadings(ListaExportSheet& sheet, const QStringList& titles, const std::vector<qint32>& codes)
 {
-    for (const QString& text : texts)
-        sheet.cell(text);
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        sheet.heading(i < qsizetype(codes.size()) ? codes[size_t(i)] : 0, titles[i]);
     sheet.nextRow();
 }
 
@@ -107,19 +110,19 @@ struct CommonExport {
 
 template <typename Row, typename CellText>
 qint32 exportCommon(
-    XlsHtmlDocument& sheet, qint32 page, const CommonExport& e, Row (*get)(int), CellText cellText)
+    ListaExportSheet& sheet, qint32 page, const CommonExport& e, Row (*get)(int), CellText cellText)
 {
     qint32 magic = 0;
     const qint32 n = read_lista_file(page, e.listType, magic);
     XlsProgress progress(n);
     if (e.headingsOnlyWithRows && n <= 0)
         return 0;
-    writeRow(sheet, e.headings);
+    writeHeadings(sheet, e.headings, e.codes);
     qint32 count = 0;
     for (qint32 i = 0; i < n; ++i) {
         const Row row = get(i);
         for (const qint32 code : e.codes)
-            sheet.cell(cellText(code, row));
+            sheet.cell(code, cellText(code, row));
         ++count;
         if (progress.step())
             return e.cancelKeepsCount ? n : 0;
@@ -129,21 +132,22 @@ qint32 exportCommon(
 }
 
 // The cable list as running rows: the rows that hold a cable and a core.
-qint32 exportCableRows(XlsHtmlDocument& sheet, qint32 page)
+qint32 exportCableRows(ListaExportSheet& sheet, qint32 page)
 {
     qint32 magic = 0;
     const qint32 n = read_lista_file(page, 12, magic);
     XlsProgress progress(n);
-    writeRow(sheet,
-        headingTexts({ { 2900, 2906 }, { 2910, 2933 }, { 2940, 2948 }, { 2950, 2958 }, { 2960, 2962 } }));
     const std::vector<qint32> codes
         = numbers({ { 1200, 1206 }, { 1210, 1233 }, { 1240, 1248 }, { 1250, 1258 }, { 1260, 1262 } });
+    writeHeadings(sheet,
+        headingTexts({ { 2900, 2906 }, { 2910, 2933 }, { 2940, 2948 }, { 2950, 2958 }, { 2960, 2962 } }),
+        codes);
     qint32 count = 0;
     for (qint32 i = 0; i < n; ++i) {
         const type1200 row = get_type1200_row(i);
         if (row.kabel_bibID > 0 && row.t1260_partNr != 255) {
             for (const qint32 code : codes)
-                sheet.cell(lista12_cellText(code, row));
+                sheet.cell(code, lista12_cellText(code, row));
             sheet.nextRow();
             ++count;
         }
@@ -155,7 +159,7 @@ qint32 exportCableRows(XlsHtmlDocument& sheet, qint32 page)
 
 // The cable list with a sheet per cable: each cable once with its headings, then its cores,
 // matched to the cable by the A row's reference as the sheets are.
-qint32 exportCables(XlsHtmlDocument& sheet, qint32 page)
+qint32 exportCables(ListaExportSheet& sheet, qint32 page)
 {
     qint32 magic = 0;
     const qint32 nA = read_lista_file(page, kListaIdCableA, magic);
@@ -171,19 +175,19 @@ qint32 exportCables(XlsHtmlDocument& sheet, qint32 page)
         const type1200a a = get_type1200a_row(i);
         if (a.kabel_bibID > 0) {
             if (!exported.contains(a.t03)) {
-                writeRow(sheet, cableHeadings);
+                writeHeadings(sheet, cableHeadings, cableCodes);
                 for (const qint32 code : cableCodes)
-                    sheet.cell(lista12a_cellText(code, a));
+                    sheet.cell(code, lista12a_cellText(code, a));
                 sheet.nextRow();
                 exported.insert(a.t03);
-                writeRow(sheet, coreHeadings);
+                writeHeadings(sheet, coreHeadings, coreCodes);
             }
             for (qint32 r = nA; r < listaTable().rowCount(); ++r) {
                 const type1200b b = get_type1200b_row(r);
                 if (b.refFilID != a.EC1_ref)
                     continue;
                 for (const qint32 code : coreCodes)
-                    sheet.cell(lista12b_cellText(code, b));
+                    sheet.cell(code, lista12b_cellText(code, b));
                 sheet.nextRow();
                 ++count;
                 if (progress.step())
@@ -197,7 +201,7 @@ qint32 exportCables(XlsHtmlDocument& sheet, qint32 page)
     return count;
 }
 
-qint32 exportCableList(XlsHtmlDocument& sheet, qint32 page)
+qint32 exportCableList(ListaExportSheet& sheet, qint32 page)
 {
     const pageSummary p = get_pageSummary(page);
     if (!p.aktiv || p.typ != 12)
@@ -208,7 +212,7 @@ qint32 exportCableList(XlsHtmlDocument& sheet, qint32 page)
 // The parts list and the bills of material: per supplier its headings and row, the item
 // headings and the supplier's items. A cancel makes the count 0.
 template <typename Supplier, typename Item>
-qint32 exportSuppliers(XlsHtmlDocument& sheet, qint32 page, qint32 listType, qint32 itemKind,
+qint32 exportSuppliers(ListaExportSheet& sheet, qint32 page, qint32 listType, qint32 itemKind,
     Ranges supplierHeadings, Ranges supplierCodes, Ranges itemHeadings, Ranges itemCodes,
     Supplier (*getSupplier)(int), QString (*supplierText)(qint32, qint32, const Supplier&),
     Item (*getItem)(int), QString (*itemText)(qint32, qint32, const Item&))
@@ -225,11 +229,11 @@ qint32 exportSuppliers(XlsHtmlDocument& sheet, qint32 page, qint32 listType, qin
     qint32 count = 0;
     for (qint32 i = 0; i < a; ++i) {
         const Supplier supplier = getSupplier(i);
-        writeRow(sheet, supplierTitles);
+        writeHeadings(sheet, supplierTitles, supplierCells);
         for (const qint32 code : supplierCells)
-            sheet.cell(supplierText(code, 0, supplier));
+            sheet.cell(code, supplierText(code, 0, supplier));
         sheet.nextRow();
-        writeRow(sheet, itemTitles);
+        writeHeadings(sheet, itemTitles, itemCells);
         qint32 s = 0;
         bool cancelled = false;
         for (qint32 j = a; j < listaTable().rowCount() && !cancelled; ++j) {
@@ -239,7 +243,7 @@ qint32 exportSuppliers(XlsHtmlDocument& sheet, qint32 page, qint32 listType, qin
             if (item.foretag_bibID != supplier.foretag_bibID)
                 continue;
             for (const qint32 code : itemCells)
-                sheet.cell(itemText(code, s, item));
+                sheet.cell(code, itemText(code, s, item));
             ++s;
             sheet.nextRow();
             ++count;
@@ -262,7 +266,7 @@ QString textRowCell(qint32 code, const type1500& row)
     return lista15_cellText(code, row);
 }
 
-qint32 exportRows(XlsHtmlDocument& sheet, qint32 page, qint32 listType)
+qint32 exportRows(ListaExportSheet& sheet, qint32 page, qint32 listType)
 {
     switch (listType) {
     case 10:
@@ -346,6 +350,23 @@ qint32 exportRows(XlsHtmlDocument& sheet, qint32 page, qint32 listType)
     return 0;
 }
 
+// The ".xls" export's sheet: every cell a text cell of the HTML table.
+class XlsHtmlSheet : public ListaExportSheet
+{
+public:
+    explicit XlsHtmlSheet(const QString& sheetName)
+        : m_document(sheetName)
+    {
+    }
+    void heading(qint32, const QString& title) override { m_document.cell(title); }
+    void cell(qint32, const QString& text) override { m_document.cell(text); }
+    void nextRow() override { m_document.nextRow(); }
+    QByteArray bytes() const { return m_document.bytes(); }
+
+private:
+    XlsHtmlDocument m_document;
+};
+
 } // namespace
 
 QString xls_heading_text(const QString& text)
@@ -358,7 +379,7 @@ QString xls_heading_text(const QString& text)
     return text.mid(i);
 }
 
-QString xls_file_name(qint32 pageRow)
+QString xls_file_name(qint32 pageRow, ListaSpreadsheet format)
 {
     const pageSummary p = get_pageSummary(pageRow);
     QString name;
@@ -372,26 +393,33 @@ QString xls_file_name(qint32 pageRow)
     // Every name is cleaned, the designations too: a "/" in one would otherwise lead into a
     // folder that does not exist.
     name = remove_invalid_filename_chars(name + QString::number(p.sidnummer) + QStringLiteral(", ") + list);
-    return doc().projectSetting.nuBibliotek + QStringLiteral("xlsOutput/") + name + QStringLiteral(".xls");
+    const QString extension
+        = format == ListaSpreadsheet::Xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls");
+    return doc().projectSetting.nuBibliotek + QStringLiteral("xlsOutput/") + name + extension;
 }
 
 qint32 lista_export_xls_file(qint32 pageRow, const QString& path, int* error)
 {
     if (!canReplaceFile(path, error))
         return -1;
-    const qint32 type = get_pageSummary(pageRow).typ;
-    XlsHtmlDocument sheet(page_type_name(type));
-    const qint32 count = exportRows(sheet, pageRow, type);
+    XlsHtmlSheet sheet(page_type_name(get_pageSummary(pageRow).typ));
+    const qint32 count = lista_export_rows(sheet, pageRow);
     return writeFileAtomically(path, sheet.bytes(), error) ? count : -1;
 }
 
-void lista_export_xls(qint32 pageRow)
+qint32 lista_export_rows(ListaExportSheet& sheet, qint32 pageRow)
+{
+    return exportRows(sheet, pageRow, get_pageSummary(pageRow).typ);
+}
+
+void lista_export_xls(qint32 pageRow, ListaSpreadsheet format)
 {
     if (pageRow <= 0 || pageRow >= familyRowCount<pageSummary>())
         return;
-    const QString path = xls_file_name(pageRow);
+    const QString path = xls_file_name(pageRow, format);
     int error = 0;
-    const qint32 count = lista_export_xls_file(pageRow, path, &error);
+    const qint32 count = format == ListaSpreadsheet::Xlsx ? lista_export_xlsx_file(pageRow, path, &error)
+                                                          : lista_export_xls_file(pageRow, path, &error);
     if (count < 0) {
         if (show_refused_link(path, error))
             return;

@@ -376,6 +376,10 @@ qint32 create_lista_page(qint32 listType, qint32 inst, qint32 loc, qint32 func)
     } else if (listType == 14) {
         page.lista_Sort_1 = 1;
         page.lista_Sort_2 = 6;
+    } else if (listType == 16) {
+        page.lista_Sort_1 = kListaSortKeyTerminalsInOrder;
+    } else if (listType == 12) {
+        page.lista_Sort_1 = kListaSortKeyCablesInOrder;
     }
     page.guid = new_guid_text();
     const qint32 row = add_pageSummary(page);

@@ -26,13 +26,13 @@ namespace
 {
 
 // How a key compares two rows.
-enum class Mode { none, text, numericText, position };
+enum class Mode { none, text, numericText, position, numbersByValue };
 
 // One key's value of one row. An integer key is numeric text with an empty text.
 struct KeyValue {
     Mode mode = Mode::none;
     QString text; // text and numeric text: the text as stored
-    QString folded; // text mode: the text trimmed and lower-cased, until it is ranked
+    QString folded; // text and numbers by value: the text trimmed and lower-cased (text: until it is ranked)
     bool ranked = false; // text mode: `rank` holds the text's place in text order
     qint32 rank = 0; // the place of `folded` among the key's distinct texts in text order
     qint32 value = 0; // numeric text: the text's value; integer: the integer
@@ -44,6 +44,10 @@ struct SortCancelled {
 };
 
 constexpr int kCancelPollComparisons = 4096;
+// A sort inside a running job keeps its progress window alive every so many comparisons or rows
+// read, as a step of the job would: a long list's sort is no step of its own.
+constexpr int kHoldBarsComparisons = 256;
+constexpr int kHoldBarsRows = 64;
 // The row kind of a bill by placement's head row (a component with its totals).
 constexpr qint32 kRowKindHead = 75001;
 
@@ -63,6 +67,13 @@ public:
         KeyValue v = text(t);
         v.mode = Mode::numericText;
         v.value = get_number_value(t);
+        return v;
+    }
+    KeyValue numbersByValue(const QString& t) const
+    {
+        KeyValue v;
+        v.mode = Mode::numbersByValue;
+        v.folded = text_sort_fold(t);
         return v;
     }
     KeyValue integer(qint32 n) const
@@ -159,6 +170,8 @@ KeyValue keyValue(KeyReader& r, qint32 type, qint32 key, int row)
             return r.text(c.t1031);
         case 13:
             return r.numeric(c.t1011);
+        case kListaSortKeyTerminalsInOrder:
+            return r.numbersByValue(c.t1016);
         }
         return {};
     }
@@ -222,6 +235,8 @@ KeyValue keyValue(KeyReader& r, qint32 type, qint32 key, int row)
             return r.text(c.t18[0]);
         case 11:
             return r.integer(get_number_value(c.t00));
+        case kListaSortKeyCablesInOrder:
+            return r.numbersByValue(c.t03);
         }
         return {};
     }
@@ -448,7 +463,10 @@ public:
     }
     void operator()()
     {
-        if (m_poll && ++m_comparisons % kCancelPollComparisons == 0) {
+        ++m_comparisons;
+        if (m_comparisons % kHoldBarsComparisons == 0)
+            utskriftProgress().holdBars();
+        if (m_poll && m_comparisons % kCancelPollComparisons == 0) {
             QCoreApplication::processEvents();
             if (utskriftProgress().isCancelled())
                 throw SortCancelled {};
@@ -532,6 +550,54 @@ int compareNumericTexts(const KeyValue& a, const KeyValue& b)
     return compareTexts(a, b);
 }
 
+// Two folded texts in the order of compare_texts_numbers_by_value.
+int compareFoldedNumbersByValue(const QString& x, const QString& y)
+{
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    // The end of the run that starts at `i`: digits or other characters.
+    const auto runEnd = [&](const QString& t, qsizetype i) {
+        const bool digits = isDigit(t.at(i));
+        while (i < t.size() && isDigit(t.at(i)) == digits)
+            ++i;
+        return i;
+    };
+    qsizetype i = 0, j = 0;
+    while (i < x.size() && j < y.size()) {
+        const qsizetype iEnd = runEnd(x, i);
+        const qsizetype jEnd = runEnd(y, j);
+        const QStringView runX = QStringView(x).mid(i, iEnd - i);
+        const QStringView runY = QStringView(y).mid(j, jEnd - j);
+        const bool digitsX = isDigit(runX.front());
+        const bool digitsY = isDigit(runY.front());
+        int order = 0;
+        if (digitsX && digitsY) {
+            // By value, however long: without leading zeros, the longer number is the larger.
+            const auto withoutZeros = [](QStringView run) {
+                while (run.size() > 1 && run.front() == QLatin1Char('0'))
+                    run = run.mid(1);
+                return run;
+            };
+            const QStringView valueX = withoutZeros(runX);
+            const QStringView valueY = withoutZeros(runY);
+            order = valueX.size() != valueY.size() ? (valueX.size() < valueY.size() ? -1 : 1)
+                                                   : valueX.compare(valueY);
+        } else if (digitsX != digitsY) {
+            // A number stands before a text, as "X1" before "X1A" and "1" before "A".
+            order = digitsX ? -1 : 1;
+        } else {
+            order = QString::localeAwareCompare(runX.toString(), runY.toString());
+        }
+        if (order != 0)
+            return order < 0 ? -1 : 1;
+        i = iEnd;
+        j = jEnd;
+    }
+    if (i < x.size() || j < y.size())
+        return i < x.size() ? 1 : -1;
+    // Equal by value ("X01" and "X1"): the texts decide, so that the order stays a strict one.
+    return compareInts(x.compare(y), 0);
+}
+
 int compareValues(const KeyValue& a, const KeyValue& b)
 {
     switch (a.mode) {
@@ -539,6 +605,8 @@ int compareValues(const KeyValue& a, const KeyValue& b)
         return compareTexts(a, b);
     case Mode::numericText:
         return compareNumericTexts(a, b);
+    case Mode::numbersByValue:
+        return compareFoldedNumbersByValue(a.folded, b.folded);
     case Mode::position:
         if (a.node != b.node)
             return compareInts(a.node, b.node);
@@ -602,6 +670,11 @@ bool fixedKeys(qint32 id, qint32 (&keys)[4])
 
 } // namespace
 
+int compare_texts_numbers_by_value(const QString& a, const QString& b)
+{
+    return compareFoldedNumbersByValue(text_sort_fold(a), text_sort_fold(b));
+}
+
 bool text_is_not_numeric(const QString& text)
 {
     return text.isEmpty() || text.at(0) < QLatin1Char('0') || text.at(0) > QLatin1Char('9');
@@ -648,6 +721,8 @@ bool sort_lista_rows(qint32 listType, const qint32 (&keys)[4], bool pollCancel)
     for (int row = 0; row < n; ++row) {
         for (int k = 0; k < keyCount; ++k)
             values[size_t(row) * size_t(keyCount) + size_t(k)] = keyValue(reader, listType, keys[k], row);
+        if ((row + 1) % kHoldBarsRows == 0)
+            utskriftProgress().holdBars();
     }
     // A bill by placement sorted by its page keys (1 to 3; the fixed sorts use 997-999 and the
     // row kind) compares only two head rows (kind 75001): such a key is no order of the whole

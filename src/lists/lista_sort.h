@@ -16,6 +16,15 @@ inline constexpr qint32 kListaSortPlacementByPosition = -75003;
 
 // The key that orders rows by their row kind, for every list type.
 inline constexpr qint32 kListaSortKeyRowKind = 30001;
+// The keys that order designations with the numbers in them by value ("X1:2" before "X1:10",
+// "W9" before "W10"): the terminal list's terminal and connection, the cable list's cable
+// designation. A new list page of these types is sorted by them.
+inline constexpr qint32 kListaSortKeyTerminalsInOrder = 14;
+inline constexpr qint32 kListaSortKeyCablesInOrder = 12;
+
+// Compares two texts as the designation keys above do: runs of digits by their value, the
+// other runs in text order (letters without regard to case); -1, 0 or 1.
+int compare_texts_numbers_by_value(const QString& a, const QString& b);
 
 // True for the empty text and for a text whose first character is not a digit 0 to 9.
 bool text_is_not_numeric(const QString& text);

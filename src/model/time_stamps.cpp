@@ -92,6 +92,42 @@ QString format_date_text(int year, int month, int day)
     return result;
 }
 
+QDate parse_date_text(const QString& text)
+{
+    QStringView pattern(text5);
+    if (pattern.startsWith(QLatin1Char('0')))
+        pattern = pattern.mid(1);
+    int fields[3] = { -1, -1, -1 };
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern.mid(i, 2) == QLatin1String("##") && i + 2 < pattern.size()) {
+            const int which = pattern.at(i + 2).unicode() - '1';
+            if (which >= 0 && which <= 2) {
+                const qsizetype most = which == 0 ? 4 : 2;
+                int value = 0;
+                qsizetype digits = 0;
+                while (at < text.size() && digits < most && text.at(at) >= QLatin1Char('0')
+                    && text.at(at) <= QLatin1Char('9')) {
+                    value = value * 10 + (text.at(at).unicode() - '0');
+                    ++at;
+                    ++digits;
+                }
+                if (digits == 0)
+                    return {};
+                fields[which] = value;
+                i += 2;
+                continue;
+            }
+        }
+        if (at >= text.size() || text.at(at) != pattern.at(i))
+            return {};
+        ++at;
+    }
+    if (at != text.size() || fields[0] < 0 || fields[1] < 0 || fields[2] < 0)
+        return {};
+    return QDate(fields[0], fields[1], fields[2]);
+}
+
 QString date_text(const QDateTime& at)
 {
     const QDate date = at.date();

@@ -25,6 +25,10 @@ QString time_stamp_text_of_fields(int year, int month, int day, int hour, int mi
 // The date by the user's date pattern text5: a leading "0" asks for two-digit month and day and
 // is not copied; ##1, ##2 and ##3 stand for year, month and day. Empty for an empty pattern.
 QString format_date_text(int year, int month, int day);
+// The date of a text format_date_text wrote under the same pattern (a year of up to four
+// digits, month and day of up to two, the pattern's other characters as they stand); the null
+// QDate for a text that does not have the pattern's shape or names no real date.
+QDate parse_date_text(const QString& text);
 QString date_text(const QDateTime& at);
 // The date, a space, then hh:mm:ss.
 QString date_time_text(const QDateTime& at);

@@ -9,6 +9,7 @@
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "platform/shell.h"
+#include "support/lista_export_fixture.h"
 #include "support/page_rows.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
@@ -22,42 +23,14 @@
 namespace
 {
 
-constexpr qint32 kProject = 4711;
+constexpr qint32 kProject = kExportTestProject;
 const QString kTricky = QStringLiteral("K<1> & \"2\"");
 
 using Sheet = XlsSheet;
 
-class ListaExportXlsTest : public ShippedLanguage
+class ListaExportXlsTest : public ListaExportFixture
 {
 protected:
-    void SetUp() override
-    {
-        ShippedLanguage::SetUp();
-        doc().replaceWithFresh();
-        clear_project_lists();
-        add_project_header_rows(kProject);
-        ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("Data")));
-        ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("xlsOutput")));
-        doc().projectSetting.nuBibliotek = m_dir.path() + QLatin1Char('/');
-        doc().projectSetting.projID = kProject;
-        create_lista_tables();
-    }
-    void TearDown() override
-    {
-        Shell::resetOpener();
-        clear_project_lists();
-        listaTables() = ListaTables {};
-        doc().replaceWithFresh();
-        ShippedLanguage::TearDown();
-    }
-    // Writes the rows built into listaTable as the page's list file and forgets them, so that the
-    // export reads the file.
-    static void saveRows(int page, qint32 listId, qint32 count = -1)
-    {
-        ASSERT_TRUE(write_lista_file(page, listId, count));
-        clear_listaTable();
-        listaTables().lista_loadedPageID = -1;
-    }
     QString exportPage(int page, Sheet& sheet, qint32& count, QString* raw = nullptr)
     {
         const QString path = m_dir.filePath(QStringLiteral("xlsOutput/P%1.xls").arg(page));
@@ -65,8 +38,6 @@ protected:
         sheet = read_xls_sheet(path, raw);
         return path;
     }
-
-    QTemporaryDir m_dir;
 };
 
 template <typename Row> Row tricky(std::function<void(Row&)> set)

@@ -464,6 +464,74 @@ TEST_F(ListaGenerationTest, SortingAgainOrdersTheSavedRowsByTheNewKeys)
     EXPECT_FALSE(resort_lista_page(m_drawing));
 }
 
+// A new terminal list orders its terminals by strip and terminal number, and a new cable list
+// its cables by designation, the numbers in them by value; a key the user sets still rules.
+TEST_F(ListaGenerationTest, NewTerminalAndCableListsPutTheNumbersOfDesignationsInOrder)
+{
+    ScopedMessageWindows messages;
+    programSettings().computerSetting.openNewPage = false;
+    struct Case {
+        const char* name;
+        qint32 type;
+        QStringList designations; // as generated
+        QStringList ordered;
+        std::function<void(const QString&)> append;
+        std::function<QString(int)> designation;
+    };
+    const auto terminal = [](const QString& text) {
+        type1000 row;
+        row.t1016 = text;
+        append_type1000_row(row);
+    };
+    const auto cable = [](const QString& text) {
+        type1200 row;
+        row.t03 = text;
+        append_type1200_row(row);
+    };
+    const Case cases[] = {
+        { "terminals", 16, { "-X1:10", "-X2:1", "-X1:2", "-X10:1", "-X1:1", "-X1:PE", "-X1:1a", "-x1:9" },
+            { "-X1:1", "-X1:1a", "-X1:2", "-x1:9", "-X1:10", "-X1:PE", "-X2:1", "-X10:1" }, terminal,
+            [](int i) { return get_type1000_row(i).t1016; } },
+        { "cables", 12, { "-W10", "-W2", "-WC1", "-W1", "-W02", "-W100" },
+            { "-W1", "-W02", "-W2", "-W10", "-W100", "-WC1" }, cable,
+            [](int i) { return get_type1200_row(i).t03; } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc().projectSetting.pageHeaderFil[size_t(c.type)] = makeListTemplate(1, c.type, 10);
+        const qint32 row = create_lista_page(c.type, 0, 0, 0);
+        ASSERT_GT(row, 0);
+        const pageSummary page = get_pageSummary(row);
+        EXPECT_GT(page.lista_Sort_1, 0);
+        const qint32 keys[4] = { page.lista_Sort_1, page.lista_Sort_2, page.lista_Sort_3, page.lista_Sort_4 };
+        const auto sorted = [&](const qint32(&by)[4]) {
+            clear_listaTable();
+            for (const QString& d : c.designations)
+                c.append(d);
+            EXPECT_TRUE(sort_lista_rows(c.type, by, false));
+            QStringList order;
+            for (int i = 0; i < listaTable().rowCount(); ++i)
+                order << c.designation(i);
+            return order;
+        };
+        EXPECT_EQ(sorted(keys), c.ordered);
+        // The user's choice of no key keeps the rows as generated.
+        const qint32 none[4] = { 0, 0, 0, 0 };
+        EXPECT_EQ(sorted(none), c.designations);
+    }
+    // The designation key of the cable list's text order stays as it was: "-W10" before "-W2".
+    const qint32 textKey[4] = { 3, 0, 0, 0 };
+    clear_listaTable();
+    for (const char* d : { "-W2", "-W10" }) {
+        type1200 row;
+        row.t03 = QString::fromLatin1(d);
+        append_type1200_row(row);
+    }
+    ASSERT_TRUE(sort_lista_rows(12, textKey, false));
+    EXPECT_EQ(get_type1200_row(0).t03, QStringLiteral("-W10"));
+    symbib_reset_state();
+}
+
 // A list page stands on its template: without one none is created (it could only stand empty
 // and fail every print), with one the page takes its rows per sheet.
 TEST_F(ListaGenerationTest, AListPageIsCreatedOnlyWithItsTemplate)

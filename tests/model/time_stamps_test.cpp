@@ -111,6 +111,27 @@ TEST(TimeStamps, DateTexts)
     text5 = saved;
 }
 
+// A date text reads back as the date it was written from, under every pattern; a text of
+// another shape or without a real date reads as none.
+TEST(TimeStamps, DateTextsReadBack)
+{
+    const QString saved = text5;
+    for (const char* pattern :
+        { "0##3.##2.##1", "##1-##2-##3", "0##1-##2-##3", "##2/##3/##1", "0##3/##2/##1" }) {
+        SCOPED_TRACE(pattern);
+        text5 = QString::fromLatin1(pattern);
+        for (const QDate& date : { QDate(2026, 3, 5), QDate(1999, 12, 31), QDate(2024, 2, 29) })
+            EXPECT_EQ(parse_date_text(format_date_text(date.year(), date.month(), date.day())), date);
+    }
+    text5 = QStringLiteral("0##1-##2-##3");
+    for (const char* text : { "", "2026-02-30", "2026-13-01", "2026-03", "2026-03-05 ", "2026/03/05",
+             "20260-03-05", "2026-03-005", "x2026-03-05", "\u0662026-03-05" }) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(parse_date_text(QString::fromUtf8(text)).isValid());
+    }
+    text5 = saved;
+}
+
 // Date fields that hold no date (a library row never priced keeps six zero fields) give an empty
 // text, whatever the date pattern, never "00/00/0 00:00:00" or a bare " 00:00:00".
 TEST(TimeStamps, FieldsThatHoldNoDateGiveAnEmptyText)

@@ -26,9 +26,12 @@
 #include "formats/project_file_writer.h"
 #include "layout/annotation_service_impl.h"
 #include "lists/list_service_impl.h"
+#include "lists/lista_components.h"
 #include "lists/lista_export_xls.h"
+#include "lists/lista_export_xlsx.h"
 #include "lists/lista_generate.h"
 #include "lists/lista_pages.h"
+#include "lists/lista_rows.h"
 #include "make_example/example_project.h"
 #include "model/annotation_service.h"
 #include "model/bib_id.h"
@@ -40,6 +43,7 @@
 #include "model/language_texts.h"
 #include "model/library_lookups.h"
 #include "model/list_service.h"
+#include "model/number_helpers.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -1287,6 +1291,52 @@ TEST(ExampleProject, EveryListExportReadsBackInASpreadsheetProgram)
                     << "row " << r << " cell " << c;
         }
     }
+    EXPECT_EQ(fixture.shown.errors, QList<int>());
+}
+
+// The example's component list written as a typed workbook: a spreadsheet program reads each
+// total price as a number, and their sum is the sum of the list's prices.
+TEST(ExampleProject, TheComponentListsPricesAddUpInASpreadsheetProgram)
+{
+    if (spreadsheet_program().isEmpty())
+        FAIL() << "no spreadsheet program (soffice) is installed (tools/setup.sh installs it)";
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(writeAndOpenExample(fixture));
+    const int page = firstPageOfType(13);
+    ASSERT_GT(page, 0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("components.xlsx"));
+    const qint32 count = lista_export_xlsx_file(page, path);
+    ASSERT_GT(count, 1);
+    // The list's prices as the list shows them: an amount, then its currency.
+    double listSum = 0;
+    QSet<QString> currencies;
+    for (int i = 0; i < count; ++i) {
+        const QString total = lista13_cellText(1328, get_type1300_row(i));
+        listSum += parse_decimal_text(total.section(QLatin1Char(' '), 0, 0));
+        currencies.insert(total.section(QLatin1Char(' '), 1));
+    }
+    ASSERT_GT(listSum, 0);
+    ASSERT_TRUE(spreadsheet_to_csv({ path }, dir.path(), kCsvTextCellsQuoted));
+    const QList<QList<CsvCell>> read
+        = read_spreadsheet_csv_cells(dir.filePath(QStringLiteral("components.csv")));
+    ASSERT_GT(read.size(), count);
+    const QString title = xls_heading_text(lang_get_text(3028, programSettings().languageIndex));
+    int column = -1;
+    for (int c = 0; c < read[0].size(); ++c)
+        if (read[0][c].text == title)
+            column = c;
+    ASSERT_GE(column, 0) << title.toStdString();
+    double sum = 0;
+    for (int r = 1; r <= count; ++r) {
+        ASSERT_GT(read[r].size(), column + 1) << "row " << r;
+        EXPECT_FALSE(read[r][column].quoted) << "row " << r;
+        const double total = parse_decimal_text(read[r][column].text);
+        EXPECT_NE(total, kInvalidDecimal) << read[r][column].text.toStdString();
+        sum += total;
+        EXPECT_TRUE(currencies.contains(read[r][column + 1].text)) << read[r][column + 1].text.toStdString();
+    }
+    EXPECT_NEAR(sum, listSum, 1e-6);
     EXPECT_EQ(fixture.shown.errors, QList<int>());
 }
 

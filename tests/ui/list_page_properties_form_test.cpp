@@ -5,6 +5,7 @@
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_slot_access.h"
 #include "formats/library_fixture.h"
+#include "lists/lista_sort.h"
 #include "model/bib_id.h"
 #include "model/column_store.h"
 #include "model/designation_lookups.h"
@@ -191,6 +192,38 @@ TEST_F(ListPagePropertiesTest, SortBoxesNameTheKeysOfTheListType)
     EXPECT_EQ(form().sortBox[0]->currentText(), QStringLiteral("To designation and connection"));
     EXPECT_EQ(form().sortBox[1]->currentText(), QStringLiteral("To connection"));
     EXPECT_EQ(form().sortBox[2]->currentIndex(), 0);
+}
+
+// The terminal and cable lists offer, after their named keys, the key that puts the numbers of
+// their designations in order, which a new list of theirs is sorted by.
+TEST_F(ListPagePropertiesTest, TerminalAndCableListsOfferTheirKeyOfNumbersInOrder)
+{
+    struct Case {
+        qint32 type;
+        int key;
+        const char* text;
+    };
+    const Case cases[] = {
+        { 16, kListaSortKeyTerminalsInOrder, "Terminal and connection, numbers in order" },
+        { 12, kListaSortKeyCablesInOrder, "Cable designation, numbers in order" },
+    };
+    languageFilePath = shippedLanguageFile();
+    programSettings().languageIndex = 2;
+    int number = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        m_list = addTestPage({ m_inst, 0, 0, number++, c.type });
+        pageSummary page = get_pageSummary(m_list);
+        page.lista_Sort_1 = c.key;
+        put_pageSummary(m_list, page, false);
+        show();
+        ASSERT_EQ(form().sortBox[0]->count(), 1 + c.key);
+        EXPECT_EQ(form().sortBox[0]->currentIndex(), c.key);
+        EXPECT_EQ(form().sortBox[0]->currentText(), QString::fromLatin1(c.text));
+        EXPECT_EQ(form().sortBox[1]->itemText(c.key), QString::fromLatin1(c.text));
+    }
+    languageFilePath.clear();
+    programSettings().languageIndex = kLanguageIndexUnset;
 }
 
 // The choose button lists the library's drawing headers made for the page's list type and takes

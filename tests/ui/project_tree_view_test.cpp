@@ -578,13 +578,24 @@ TEST_F(ProjectTreeViewTest, TheListPopupsExportItemWritesTheListAsASpreadsheet)
     listaTables().lista_loadedPageID = -1;
     add_page_node(0);
     sort_projektMMTree();
-    click(itemOfRow(list), Qt::RightButton);
-    QMenu* listMenu = main_form_popups(m_form).menu(QStringLiteral("listaPopup"));
-    ASSERT_NE(listMenu, nullptr);
-    listMenu->hide();
-    ScopedModalHandler noOpen([](QDialog&) { return 2; });
-    main_form_popups(m_form).item(QStringLiteral("popExcel"))->trigger();
-    EXPECT_TRUE(QFile::exists(xls_file_name(list)));
+    // The HTML table and the typed workbook, each with its own file.
+    const std::pair<const char*, ListaSpreadsheet> items[]
+        = { { "popExcel", ListaSpreadsheet::Xls }, { "popXlsx", ListaSpreadsheet::Xlsx } };
+    for (const auto& [item, format] : items) {
+        SCOPED_TRACE(item);
+        click(itemOfRow(list), Qt::RightButton);
+        QMenu* listMenu = main_form_popups(m_form).menu(QStringLiteral("listaPopup"));
+        ASSERT_NE(listMenu, nullptr);
+        listMenu->hide();
+        QAction* action = main_form_popups(m_form).item(QString::fromLatin1(item));
+        ASSERT_NE(action, nullptr);
+        EXPECT_TRUE(action->isEnabled());
+        EXPECT_FALSE(action->text().isEmpty());
+        ScopedModalHandler noOpen([](QDialog&) { return 2; });
+        action->trigger();
+        EXPECT_TRUE(QFile::exists(xls_file_name(list, format)));
+    }
+    EXPECT_NE(xls_file_name(list, ListaSpreadsheet::Xls), xls_file_name(list, ListaSpreadsheet::Xlsx));
 }
 
 // An export runs under the job lock, which shows the status bar as for no page; the open

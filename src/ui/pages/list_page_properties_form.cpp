@@ -2,6 +2,7 @@
 // buttons and the checks and store of OK.
 #include "ui/pages/list_page_properties_form.h"
 
+#include "lists/lista_sort.h"
 #include "model/designation_lookups.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
@@ -43,21 +44,24 @@ QString text(int n)
     return lang_get_text(n, programSettings().languageIndex);
 }
 
-// How many sort keys a list type offers after "no sorting".
 // The names of a list type's sort keys: `count` texts from `first`, key n being text
-// first + n - 1.
+// first + n - 1, and, where `inOrder` is given, one more key after them with that text (the key
+// that orders designations with their numbers by value).
 struct SortKeyTexts {
     int type;
     int first;
     int count;
+    int inOrder = 0;
 };
 
 SortKeyTexts sortKeyTexts(int type)
 {
-    static const SortKeyTexts kKeys[] = { { 10, 1690, 8 }, { 11, 1700, 15 }, { 12, 1720, 11 },
-        { 13, 1740, 12 }, { 14, 1870, 7 }, { 15, 1770, 5 }, { 16, 1780, 13 }, { 17, 1800, 4 },
+    static const SortKeyTexts kKeys[] = { { 10, 1690, 8 }, { 11, 1700, 15 }, { 12, 1720, 11, 14853 },
+        { 13, 1740, 12 }, { 14, 1870, 7 }, { 15, 1770, 5 }, { 16, 1780, 13, 14852 }, { 17, 1800, 4 },
         { 18, 1810, 9 }, { 19, 1830, 6 }, { 70, 1840, 5 }, { 71, 1850, 4 }, { 72, 1860, 5 }, { 73, 1760, 7 },
         { 74, 1745, 5 }, { 75, 1745, 5 } };
+    static_assert(kListaSortKeyCablesInOrder == 11 + 1 && kListaSortKeyTerminalsInOrder == 13 + 1,
+        "the key after a list type's named keys");
     for (const SortKeyTexts& k : kKeys) {
         if (k.type == type)
             return k;
@@ -237,6 +241,8 @@ bool TlistaEgenskaper::FormShow()
         sortBox[k]->addItem(text(1689));
         for (int n = 0; n < keys.count; ++n)
             sortBox[k]->addItem(text(keys.first + n));
+        if (keys.inOrder > 0)
+            sortBox[k]->addItem(text(keys.inOrder));
         sortBox[k]->setCurrentIndex(sorts[k] >= 0 && sorts[k] < sortBox[k]->count() ? sorts[k] : 0);
     }
     for (QLabel* mark : { sh_t1, sh_t2, sh_t3 })

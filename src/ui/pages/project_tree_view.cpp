@@ -516,6 +516,11 @@ void connect_project_tree_popup_items(MainFormPopups& popups)
         if (sel.row > 0)
             lista_export_xls(sel.row);
     });
+    // ... and as a typed workbook, whose numbers and dates a spreadsheet program can reckon with.
+    runOnSelection(popups, "popXlsx", [](const TreeSelection& sel) {
+        if (sel.row > 0)
+            lista_export_xls(sel.row, ListaSpreadsheet::Xlsx);
+    });
     // Regenerating the list of a list page, which then shows its new rows and sheets: the open
     // list page again at its sheet, or, when no page was open, the list at its first sheet (of
     // its first company entry).
