@@ -6,6 +6,7 @@
 #include "cli_reports.h"
 #include "cli_session.h"
 #include "lists/lista_export_xls.h"
+#include "lists/lista_export_xlsx.h"
 #include "lists/lista_generate.h"
 #include "lists/print_output_run.h"
 #include "model/batch_errors.h"
@@ -305,7 +306,7 @@ qint32 listPageRow(const QString& name)
 int runExport(const CliCall& call)
 {
     const QString format = call.options.value(QStringLiteral("format"), QStringLiteral("xls"));
-    if (format != QStringLiteral("xls"))
+    if (format != QStringLiteral("xls") && format != QStringLiteral("xlsx"))
         return cli_usage_error(
             lang_get_text_params(kCliTextBadValue, language(), QStringLiteral("--format"), format),
             call.command);
@@ -322,7 +323,8 @@ int runExport(const CliCall& call)
     if (row <= 0)
         return kExitFailed;
     int error = 0;
-    const qint32 rows = lista_export_xls_file(row, output, &error);
+    const qint32 rows = format == QStringLiteral("xlsx") ? lista_export_xlsx_file(row, output, &error)
+                                                         : lista_export_xls_file(row, output, &error);
     if (rows < 0) {
         errorMsg().text1 = QDir::toNativeSeparators(output);
         errorMsg().text2 = file_failure_reason(error);

@@ -324,6 +324,13 @@ TEST_F(QueltCli, ListsGeneratesEveryListAndSavesAndExportWritesOneList)
     closeExampleHere();
     EXPECT_EQ(readAll(xls), readAll(programXls));
 
+    // The typed workbook of the same rows: a zip container, the same row count told.
+    const QString xlsx = fixture.root() + QStringLiteral("/terminals.xlsx");
+    const CliRun typed = cli({ "export", project, terminalList, "-o", xlsx, "--format", "xlsx" });
+    ASSERT_EQ(typed.code, 0) << typed.err.toStdString();
+    EXPECT_TRUE(readAll(xlsx).startsWith("PK\x03\x04"));
+    EXPECT_EQ(typed.err.section(QLatin1Char(':'), -1), exported.err.section(QLatin1Char(':'), -1));
+
     const CliRun unknown = cli({ "export", project, "999", "-o", xls });
     EXPECT_EQ(unknown.code, 3);
     EXPECT_TRUE(unknown.err.startsWith(QStringLiteral("Error 1644: "))) << unknown.err.toStdString();
