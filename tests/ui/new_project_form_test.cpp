@@ -1,9 +1,12 @@
-// The new-project dialog: Enter creates the project the fields name, Escape cancels.
+// The new-project dialog: Enter creates the project the fields name, Escape cancels; a Standard
+// library asked for that cannot be linked stops the create before anything is made.
 #include "model/column_store.h"
+#include "model/program_settings.h"
 #include "support/recorded_messages.h"
 #include "ui/shell/new_project_form.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -39,4 +42,24 @@ TEST_F(NewProjectForm, DialogCreatesOnEnterAndCancelsOnEscape)
     QApplication::sendEvent(&form, &enter);
     EXPECT_EQ(form.result(), 1);
     EXPECT_TRUE(QDir(dir.filePath("ByKey/Data")).exists());
+}
+
+TEST_F(NewProjectForm, AStandardLibraryThatIsNotThereStopsTheCreateBeforeAnythingIsMade)
+{
+    const QString libraries = programSettings().databaseFolder;
+    programSettings().databaseFolder = dir.path() + QStringLiteral("/Database/"); // holds no library
+    TnewProject& form = newProject();
+    form.bibliotek->setText(dir.path());
+    form.newProj->setText("Without");
+    form.copyProject->clear();
+    form.standardLibrary->setChecked(true);
+    form.setResult(0);
+
+    form.skapaClick();
+
+    EXPECT_EQ(form.result(), 0); // the dialog stays open
+    EXPECT_EQ(messages.errors, QList<int> { 542 }); // no library at that path
+    EXPECT_FALSE(QDir(dir.filePath("Without")).exists());
+    form.standardLibrary->setChecked(false);
+    programSettings().databaseFolder = libraries;
 }

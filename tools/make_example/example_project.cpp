@@ -1746,7 +1746,9 @@ bool inNewProject(
 {
     set_program_folders(root);
     const LanguageScope languageScope;
-    if (languageFilePath.isEmpty())
+    // The language file in use, else (none, or one that is gone: the program folder of a run
+    // that ended) the program folder's.
+    if (languageFilePath.isEmpty() || !lang_test_file(languageFilePath))
         languageFilePath = root + QStringLiteral("Quelt.qll");
     if (!lang_test_file(languageFilePath))
         return false;

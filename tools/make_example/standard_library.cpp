@@ -98,7 +98,7 @@ std::vector<symbolFil> actuator(double from, Head head)
             line(-8.5, 1, -7, 0) };
         break;
     case Head::Temperature:
-        h = box("θ");
+        h = box("t°"); // not a Greek theta: the output fonts need not hold it
         break;
     case Head::Thermal:
         h = polyline({ { -6, 0 }, { -6, -1.5 }, { -8, -1.5 }, { -8, 1.5 }, { -10, 1.5 }, { -10, 0 } });
@@ -173,14 +173,16 @@ std::vector<symbolFil> heaterPole(double x)
 }
 
 // The sensing core of a residual-current device around the poles below the blades, and its
-// release (the box marked I∆) tied to the poles' bar.
+// release (the box marked I with a drawn delta: the output fonts need not hold Greek letters)
+// tied to the poles' bar.
 std::vector<symbolFil> residualCurrentRelease(int count)
 {
     const double first = -(count - 1) * kPolePitch / 2;
     const double left = first - 3;
     return { rectangle(left, 4.5, -first + 3, 6.5), line(left - 5, 2.5, left - 5, 5.5),
         line(left - 5, 5.5, left, 5.5), rectangle(left - 8, -2.5, left - 2, 2.5),
-        label(left - 7.5, 1, utf8("I∆")), line(left - 2, 0, first - 1.5, 0) };
+        label(left - 7.5, 1, QStringLiteral("I")), line(left - 6, 1, left - 5, -1),
+        line(left - 5, -1, left - 4, 1), line(left - 4, 1, left - 6, 1), line(left - 2, 0, first - 1.5, 0) };
 }
 
 // The thermal and magnetic releases of a motor-protective breaker, tied to its poles' bar.
@@ -413,7 +415,7 @@ std::vector<LibrarySymbol> loadSymbols()
     const double d = 2.83; // half the arm of a lamp's cross: a radius of 4 at 45 degrees
     const double lead = 6.63; // where a motor lead 10 mm off the centre meets its 12 mm circle
     const double small = 6.24; // where a lead 5 mm off the centre meets an 8 mm circle
-    const double coilLead = 6.46; // where a lead 2 mm off the centre meets a winding's 4 mm circle
+    const double coilLead = 7; // where a lead 4 mm off the centre meets a winding's 5 mm circle
     return {
         symbol(140, "INDICATOR_LIGHT", "P", "Indicator light", "Signallampa",
             withLeads({ circle(0, 0, 4), line(-d, -d, d, d), line(-d, d, d, -d), line(0, -4, 0, -3),
@@ -447,12 +449,12 @@ std::vector<LibrarySymbol> loadSymbols()
         // Two windings, the primary above the secondary.
         symbol(140, "TRANSFORMER_1PH", "T", "Control transformer, single-phase",
             "Manövertransformator, enfas",
-            { circle(0, -3, 4), circle(0, 3, 4), line(-2, -11, -2, -coilLead), line(2, -11, 2, -coilLead),
-                line(-2, coilLead, -2, 11), line(2, coilLead, 2, 11),
-                connection(120, -2, -11, QStringLiteral("1U1")),
-                connection(120, 2, -11, QStringLiteral("1U2")),
-                connection(122, -2, 11, QStringLiteral("2U1")),
-                connection(122, 2, 11, QStringLiteral("2U2")) }),
+            { circle(0, -4, 5), circle(0, 4, 5), line(-4, -12, -4, -coilLead), line(4, -12, 4, -coilLead),
+                line(-4, coilLead, -4, 12), line(4, coilLead, 4, 12),
+                connection(120, -4, -12, QStringLiteral("1U1")),
+                connection(120, 4, -12, QStringLiteral("1U2")),
+                connection(122, -4, 12, QStringLiteral("2U1")),
+                connection(122, 4, 12, QStringLiteral("2U2")) }),
         symbol(140, "POWER_SUPPLY_24V", "T", "Power supply 230 V AC / 24 V DC",
             "Nätaggregat 230 V AC / 24 V DC", powerSupply(), {}, 14),
         symbol(140, "FREQUENCY_CONVERTER", "T", "Frequency converter", "Frekvensomriktare",
@@ -468,10 +470,10 @@ std::vector<LibrarySymbol> loadSymbols()
             poles({}, heaterPole, 3, false), {}, rightOfPoles(3)),
         // A socket outlet with protective contact: the cup below the protective bar.
         symbol(140, "SOCKET_OUTLET", "X", "Socket outlet with protective contact", "Vägguttag, jordat",
-            join({ { line(-6, -3, 6, -3), line(-4, -10, -4, -1), line(0, -10, 0, -3), line(4, -10, 4, -1),
-                       connection(120, -4, -10, QStringLiteral("L")),
+            join({ { line(-7, -3, 7, -3), line(-5, -10, -5, -1), line(0, -10, 0, -3), line(5, -10, 5, -1),
+                       connection(120, -5, -10, QStringLiteral("L")),
                        connection(120, 0, -10, QStringLiteral("PE")),
-                       connection(120, 4, -10, QStringLiteral("N")) },
+                       connection(120, 5, -10, QStringLiteral("N")) },
                 lowerHalfCircle(0, -1, 5) }),
             {}, 9),
         symbol(140, "LUMINAIRE", "E", "Luminaire", "Armatur",
