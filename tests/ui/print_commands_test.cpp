@@ -372,10 +372,16 @@ TEST_F(PrintCommandsTest, TheFormNamesABadPdfNameAndThePrintersFile)
         acceptForm([&shown](TutskriftsForm& form) { shown = form.selPrinter->text(); }));
     accept = false;
     utskriftProjekt(1);
-    printer.setOutputFormat(QPrinter::NativeFormat);
     EXPECT_EQ(shown,
         lang_get_text_params(
             14620, programSettings().languageIndex, QDir::toNativeSeparators(file), QString()));
+
+    // Neither a printer nor a file (a machine without printers, before Printer setup): the
+    // field says so rather than standing empty.
+    printer.setOutputFileName(QString());
+    utskriftProjekt(1);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    EXPECT_EQ(shown, lang_get_text(15040, programSettings().languageIndex));
 }
 
 // A run over every page opens each page on its way. With unsaved changes, the return to the page

@@ -43,6 +43,7 @@ constexpr int kQuestionReplacePdf = 150;
 constexpr int kErrorBadPdfName = 1620;
 // The Printer field of a printer that prints into a file: "Print to the file ##1".
 constexpr int kPrintToFileText = 14620;
+constexpr int kNoPrinterText = 15040;
 // Shown for the paper of a printer that gives no usable sheet.
 constexpr int kNoPaperText = 12704;
 // "A folder per designation": the caption of check_Tree in a DXF export.
@@ -72,8 +73,10 @@ QString millimetres(double a, double b)
 // The printer's name, or for a printer that prints into a file, that file.
 QString printerCaption(const QPrinter& printer)
 {
-    if (!printer.printerName().isEmpty() || printer.outputFileName().isEmpty())
+    if (!printer.printerName().isEmpty())
         return printer.printerName();
+    if (printer.outputFileName().isEmpty())
+        return lang_get_text(kNoPrinterText, programSettings().languageIndex);
     return lang_get_text_params(kPrintToFileText, programSettings().languageIndex,
         QDir::toNativeSeparators(printer.outputFileName()), QString());
 }
