@@ -18,6 +18,7 @@
 #include <optional>
 
 #ifdef QUELT_TEST_WIDGETS
+#include "formats/library/symbib_slot.h"
 #include "model/copy_buffer_a.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -42,12 +43,13 @@ using TestApplication = QApplication;
 class FreshProgramState : public ::testing::EmptyTestEventListener
 {
     // Each test starts as the program does: no document open (a fresh one, as a close leaves
-    // it), the settings not yet read, no project tree, no undo list of a page, nothing copied.
-    // A test that opens a project without the windows' services, changes a setting or copies
-    // leaves nothing behind for the next.
+    // it), no library in the slots, the settings not yet read, no project tree, no undo list of
+    // a page, nothing copied. A test that opens a project or a library without the windows'
+    // services, changes a setting or copies leaves nothing behind for the next.
     void OnTestStart(const ::testing::TestInfo&) override
     {
         doc().replaceWithFresh();
+        symbib_reset_state();
         forget_undoList();
         programSettings() = ProgramSettings();
         clear_projektMMTree();

@@ -1419,6 +1419,8 @@ TEST_F(StartupTest, ASecondStartAsksNothingAndOpensNoFileWithoutRecentFiles)
 TEST_F(StartupTest, TheExampleOpenedAtTheFirstStartKeepsTheNamesOfItsOtherLanguage)
 {
     const QString shipped = QStringLiteral(QUELT_PROGRAM_DIR) + QLatin1Char('/') + kExampleFolder;
+    ASSERT_TRUE(QFileInfo::exists(shipped + kExampleName + QStringLiteral(".qlp")))
+        << "the build ships no example in " << shipped.toStdString();
     const QString folder = m_folder->filePath(kExampleFolder);
     for (const QString& sub : projectSubFolders)
         ASSERT_TRUE(QDir(folder).mkpath(sub));

@@ -17,6 +17,9 @@ SymbibState& symbibState()
 void symbib_reset_state()
 {
     symbibState() = SymbibState {};
+    // Empty slots have no languages: the copy the project's language map reads follows them.
+    for (auto& languages : symbibLang)
+        languages.fill(0);
     symbib_reset_caches();
     symbibOldState() = SymbibOldState {};
     componentRefs() = ComponentRefs {};
