@@ -3,7 +3,9 @@
 // implementation once at start-up; without one, dialogs answer cancel and nothing else happens.
 #pragma once
 
+#include <QPoint>
 #include <QtGlobal>
+#include <optional>
 
 class ObjectDialogView
 {
@@ -18,7 +20,13 @@ public:
     virtual int showEditCrossRef() { return 2; }
     virtual int showEditCable() { return 2; }
     virtual int showWireEditSpec() { return 2; }
-    virtual int showBlackBoxAnslutning() { return 2; }
+    // The black-box connection dialog stands beside `besidePoint` (a page point in world units,
+    // the one being placed) where one is given, else centred.
+    virtual int showBlackBoxAnslutning(const std::optional<QPoint>& besidePoint)
+    {
+        (void)besidePoint;
+        return 2;
+    }
     // Refills the installation, location and function combo boxes of the object dialogs.
     virtual void refillDesignationCombos() = 0;
     // Hides the library search window while an object dialog shows.

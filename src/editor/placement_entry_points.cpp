@@ -105,7 +105,7 @@ qint32 place_blackBoxConnection(qint32 kind, qint32 x, qint32 y, int direction, 
     d.FormShow();
     d.setDirections(direction);
     objectDialogView().hideLibrarySearch();
-    if (objectDialogView().showBlackBoxAnslutning() != 1)
+    if (objectDialogView().showBlackBoxAnslutning(QPoint(x, y)) != 1)
         return 0;
     return storeDialogConnection(0, kind, 1, x, y);
 }
@@ -132,7 +132,7 @@ bool edit_blackBoxConnection_properties(int row, bool reopen)
         [&] {
             view.showEditPointer(c.x1, c.y1);
             view.hideLibrarySearch();
-            const int result = view.showBlackBoxAnslutning();
+            const int result = view.showBlackBoxAnslutning(std::nullopt);
             if (result == 1)
                 storeDialogConnection(row, c.typ, c.value2, c.x1, c.y1);
             return result;

@@ -190,7 +190,7 @@ void blackBoxAnslutning_edit_selected()
     d.helpContext = kTerminalDirectionHelp;
     d.FormShow();
     view.hideLibrarySearch();
-    if (view.showBlackBoxAnslutning() == 1 && d.typ != kind && beginStep()) {
+    if (view.showBlackBoxAnslutning(std::nullopt) == 1 && d.typ != kind && beginStep()) {
         const QString undo = doc().pageSetting.undoFile;
         copy_objektRecord(undo, i, 0, undoTyp_element_changed, 0);
         p.e_gfx[i].typ = d.typ;

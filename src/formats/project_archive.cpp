@@ -218,7 +218,7 @@ bool write_project_archive(const QString& target, bool withLibraries, bool showR
             return false;
         // The archive and why: a file it takes could not be read, or it could not be written.
         const int language = programSettings().languageIndex;
-        errorMsg().text1 = target;
+        errorMsg().text1 = anchoredPathNow(target);
         errorMsg().text2 = !unread.path.isEmpty() ? lang_get_text_params(kArchiveFileNotReadText, language,
                                unread.path, file_failure_reason(unread.code))
                                                   : file_failure_reason(code);
@@ -230,7 +230,9 @@ bool write_project_archive(const QString& target, bool withLibraries, bool showR
         prune_archives(
             projectBase() + QStringLiteral("qlaOutput"), QStringLiteral("*") + archiveExtension, keep);
     if (showResult) {
-        errorMsg().text1 = target;
+        // Where the archive is: the project's folder may have moved since it was opened, and
+        // what now stands under its old name is no folder of the project's.
+        errorMsg().text1 = anchoredPathNow(target);
         errorMsg().visa(kArchiveWrittenMessage);
     }
     return true;

@@ -20,6 +20,7 @@
 #include "model/store_row_helpers.h"
 #include "model/store_rows.h"
 #include "model/translation_slots.h"
+#include "render/text_drawing.h"
 
 namespace
 {
@@ -290,6 +291,34 @@ int draw_gravyr(qint32 x, qint32 y, int row, const symbolGravyrTyp_v2& record, b
     }
     // 5.
     return 1;
+}
+
+std::vector<int> engraving_lines_past_plate(qint32 gravyrID, const std::array<QString, kEngravingLines>& lines)
+{
+    std::vector<int> past;
+    const qint32 library = bibID_get_library(gravyrID);
+    const qint32 id = bibID_get_record(gravyrID);
+    if (library < 1 || library > 10 || id < 1)
+        return past;
+    const symbolBib_v200 h = symbib_get_symbolBib(int(library), id);
+    std::vector<symbolFil> elements;
+    if (h.typ != kEngravingTyp || h.start_E1[1] == 0 || !symbib_read_variant(int(library), id, 1, elements))
+        return past;
+    // The plate in the definition's own coordinates, as draw_gravyr places it.
+    const qint32 ox = h.start_E1[2] == 0 ? h.start_E1[5] : 0;
+    const qint32 oy = h.start_E1[2] == 0 ? h.start_E1[6] : 0;
+    const QRect plate(0, 0, h.info_symID, h.info_connections);
+    int line = 0;
+    for (const symbolFil& e : elements) {
+        if (e.typ == 0)
+            break;
+        if (e.typ != kTextLineElement || ++line > kEngravingLines)
+            continue;
+        const QString& text = lines[size_t(line - 1)];
+        if (!text.isEmpty() && text_runs_out_of_box(engravingText(0, text, e.x1 - ox, e.y1 - oy, e), plate))
+            past.push_back(line);
+    }
+    return past;
 }
 
 bool draw_page_gravyr(bool checkMode)

@@ -30,6 +30,11 @@ bool valid_engraving_number(qint32 number);
 int draw_gravyr(
     qint32 x, qint32 y, int row, const symbolGravyrTyp_v2& record, bool checkMode, bool textLines);
 
+// The lines (1 to 15) of `lines` that run out of the plate of engraving definition `gravyrID`
+// on the side they run towards, each at its text-line element's point, height and
+// justification; empty when the definition cannot be read.
+std::vector<int> engraving_lines_past_plate(qint32 gravyrID, const std::array<QString, kEngravingLines>& lines);
+
 // Builds the dimension of a library object (an engraving definition or a layout symbol) whose
 // first element is elements[i] at the insertion counters, its coordinates less (ox, oy)
 // (nothing when its elements end inside it), and gives the index of its last element.

@@ -118,6 +118,8 @@ std::vector<QuestionLayout> buildTable()
     t[130] = t[67];
     // Replacing a file: yes or no, Escape and the focus on no.
     t[150] = { 4330, { kYes, kNo, kHidden }, 2, 2 };
+    // An engraving line wider than its plate: keep it (yes) or go back to the lines (no, Escape).
+    t[151] = { 4330, { kYes, kNo, kHidden }, 2, 2 };
     return t;
 }
 

@@ -21,10 +21,10 @@ struct QuestionLayout {
     int escape = 0; // answer given by Escape; 0: Escape does nothing
 };
 
-inline constexpr int kQuestionCount = 150;
+inline constexpr int kQuestionCount = 170;
 
 // The layout of question `questionNr`. A number without a layout of its own (0, 58, 59, 69,
-// 73, 82 to 129, 131 to 149, above 150) gets the general title, no buttons and Escape answering 3, so that
+// 73, 82 to 129, 131 to 149, 152 to 170) gets the general title, no buttons and Escape answering 3, so that
 // nothing of the previous question is left on the window and the window can still be closed.
 const QuestionLayout& questionLayout(int questionNr);
 // True when question `questionNr` has a layout of its own, and so a text.

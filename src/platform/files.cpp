@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -672,6 +673,24 @@ void releaseWriteAnchor()
     if (writeAnchor.fd >= 0)
         ::close(writeAnchor.fd);
     writeAnchor = {};
+}
+
+QString anchoredPathNow(const QString& path)
+{
+    const std::optional<QByteArray> relative = belowAnchor(QFile::encodeName(path));
+    if (!relative)
+        return path;
+    // The kernel keeps the present path of every open folder.
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(writeAnchor.fd);
+    std::array<char, PATH_MAX> place {};
+    const ssize_t length = ::readlink(link.constData(), place.data(), place.size() - 1);
+    if (length <= 0 || place[0] != '/')
+        return path;
+    const QByteArray folder(place.data(), length);
+    // A folder that was removed meanwhile is named with " (deleted)" after it.
+    if (folder.endsWith(" (deleted)"))
+        return path;
+    return QFile::decodeName(folder + '/' + *relative);
 }
 
 QString linkOnPathBelowAnchor(const QString& path)

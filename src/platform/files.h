@@ -173,6 +173,10 @@ inline constexpr int kLinkOnPathError = 0x10001;
 // False when the folder cannot be opened; nothing is anchored then.
 bool anchorWritesBelow(const QString& folder, int* error = nullptr, const QStringList& onlySubFolders = {});
 void releaseWriteAnchor();
+// Where `path` below the anchored folder stands now: the anchored folder's present place (it
+// may have been moved, and a link or another folder put under its old name) followed by the
+// rest of `path`. Any other path, and one whose folder's place cannot be read, as it is.
+QString anchoredPathNow(const QString& path);
 // The first symbolic link on the way from the anchored folder to `path`, `path` itself
 // included; empty when there is none or `path` is not below the anchored folder.
 QString linkOnPathBelowAnchor(const QString& path);

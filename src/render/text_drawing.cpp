@@ -379,6 +379,17 @@ QString fitLines(const QString& text, int height, int room)
 
 } // namespace
 
+bool text_runs_out_of_box(const textRecord& text, const QRect& box)
+{
+    const int room = roomInCell(text, box);
+    if (room <= 0)
+        return false;
+    const QStringList lines = text.Text[0].split(QChar(kTextLineBreak));
+    return std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+        return !line.isEmpty() && textout_get_textWidth_at(kWorldPerMeasuredPixel, text.Size, line) > room;
+    });
+}
+
 QString page_textObjekt_shownText(int i)
 {
     QString text = get_textObjekt_fieldText(i);

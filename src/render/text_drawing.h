@@ -10,6 +10,7 @@
 #include <vector>
 
 class DeviceOutput;
+struct textRecord;
 
 // The line-break marker of multi-line texts (U+00A4).
 inline constexpr char16_t kTextLineBreak = u'\u00a4';
@@ -43,6 +44,11 @@ bool textObjekt_klick(int x, int y, int height, int rotation, const QString& tex
 // The world width of one line of text at capital height `height` as the current output draws
 // it: the screen and the printer at their own pixel size, PDF and DXF at a fine fixed one.
 int output_line_width(int height, const QString& line);
+
+// Whether a line of the text (at its point, height, turn and justification) runs out of `box`
+// (world units) on the side it runs towards, measured as the PDF output draws it, whatever the
+// screen's zoom. False for an empty text, and for one whose point lies outside the box.
+bool text_runs_out_of_box(const textRecord& text, const QRect& box);
 
 // Texts of the open page by index. The height a text is drawn with: free texts of a layout
 // page (kind 5) scale with the layout.

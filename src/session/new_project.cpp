@@ -108,6 +108,10 @@ QString new_project_folder(const QString& typedParent, const QString& name)
     QString parent = typedParent.trimmed();
     if (parent == QStringLiteral("~") || parent.startsWith(QStringLiteral("~/")))
         parent.replace(0, 1, QDir::homePath());
+    // A folder typed without its leading "/" lies in the home folder, as a file dialog starts
+    // there: the program's working folder is no folder the user chose or can see.
+    else if (!parent.startsWith(QLatin1Char('/')))
+        parent = parent.isEmpty() ? QDir::homePath() : QDir::homePath() + QLatin1Char('/') + parent;
     if (parent.endsWith(QLatin1Char('/')))
         return parent + name;
     return parent + QLatin1Char('/') + name;

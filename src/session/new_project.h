@@ -28,7 +28,8 @@ bool check_copy_source(const QString& path);
 bool is_valid_project_name(const QString& name);
 
 // The folder of the new project: `parent` followed by `name`, with exactly one "/" between; a
-// parent typed as "~" or "~/..." lies in the home folder, and blanks around it are left out.
+// parent typed as "~" or "~/...", or without a leading "/" (empty too), lies in the home folder,
+// and blanks around it are left out.
 QString new_project_folder(const QString& parent, const QString& name);
 
 enum class NewProjectResult {

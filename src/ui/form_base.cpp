@@ -249,6 +249,11 @@ int FormBase::showCentred()
     return show_dialog_centred(*this);
 }
 
+int FormBase::showBeside(const QPoint& point)
+{
+    return show_dialog_beside(*this, point);
+}
+
 void FormBase::keyPressEvent(QKeyEvent* event)
 {
     // A multi-line field takes Enter as a new line.
@@ -277,7 +282,19 @@ QWidget* dialogOwner(const QDialog& dialog)
     return mainWindowWidget();
 }
 
-// Centres the dialog over its owner again when it is first exposed: only then does it have the
+// The place of the dialog: centred over its owner, or beside a screen point when given one.
+std::optional<QPoint> dialogPlace(const QDialog& dialog, const QWidget* owner, const std::optional<QPoint>& beside)
+{
+    return beside ? placeBesidePoint(dialog, *beside) : placeCentredOver(dialog, owner);
+}
+
+void placeDialog(QDialog& dialog, const QWidget* owner, const std::optional<QPoint>& beside)
+{
+    if (const std::optional<QPoint> place = dialogPlace(dialog, owner, beside))
+        dialog.move(*place);
+}
+
+// Places the dialog again (over its owner, or beside its point) when it is first exposed: only then does it have the
 // size its own show handling gave it, and a window that is already mapped goes where it is
 // moved, whatever place the window manager chose. A window the windowing system has just made
 // may stand 1 x 1 for a moment, and its frame may not be measured yet: it is centred again once
@@ -291,9 +308,10 @@ QWidget* dialogOwner(const QDialog& dialog)
 class PlaceWhenExposed : public QObject
 {
 public:
-    PlaceWhenExposed(QDialog& dialog, QWidget* owner)
+    PlaceWhenExposed(QDialog& dialog, QWidget* owner, const std::optional<QPoint>& beside)
         : m_dialog(dialog)
         , m_owner(owner)
+        , m_beside(beside)
     {
         dialog.winId(); // its window exists from here, so that its exposure can be watched
         dialog.windowHandle()->installEventFilter(this);
@@ -338,7 +356,7 @@ private:
     void centre()
     {
         m_moving = true;
-        placeOverWindow(m_dialog, m_owner);
+        placeDialog(m_dialog, m_owner, m_beside);
         m_moving = false;
     }
 
@@ -350,7 +368,7 @@ private:
             m_state = State::Kept;
             return;
         }
-        const std::optional<QPoint> place = placeCentredOver(m_dialog, m_owner);
+        const std::optional<QPoint> place = dialogPlace(m_dialog, m_owner, m_beside);
         if (!place || (m_dialog.pos() - *place).manhattanLength() <= 2)
             return;
         if (++m_takeBacks > kMaxTakeBacks) {
@@ -374,6 +392,7 @@ private:
 
     QDialog& m_dialog;
     QPointer<QWidget> m_owner;
+    std::optional<QPoint> m_beside;
     State m_state = State::Waiting;
     bool m_moving = false;
     int m_takeBacks = 0;
@@ -398,7 +417,11 @@ void close_with_dialog(QWidget& window)
     window.setProperty(kClosesWithDialogProperty, true);
 }
 
-int show_dialog_centred(QDialog& dialog)
+namespace
+{
+
+// Shows the dialog modally over its owner: centred on it, or beside the screen point `beside`.
+int showDialogPlaced(QDialog& dialog, const std::optional<QPoint>& beside)
 {
     // The library search window steps aside while another dialog is shown and comes back
     // after the outermost one closes, not while a dialog opened from it still shows.
@@ -418,12 +441,12 @@ int show_dialog_centred(QDialog& dialog)
         form->keepButtonsOnScreen();
     fit_window_to_content(dialog);
     processPendingEvents();
-    placeOverWindow(dialog, owner);
+    placeDialog(dialog, owner, beside);
     processPendingEvents();
     const std::vector<QPointer<QWidget>> companionsBefore = shownCompanions();
     int result = 0;
     {
-        const PlaceWhenExposed placer(dialog, owner);
+        const PlaceWhenExposed placer(dialog, owner, beside);
         ++shownDialogs;
         result = ModalRunner::exec(dialog);
         --shownDialogs;
@@ -438,4 +461,16 @@ int show_dialog_centred(QDialog& dialog)
     if (search && outermost)
         search->return_visible_state();
     return result;
+}
+
+} // namespace
+
+int show_dialog_centred(QDialog& dialog)
+{
+    return showDialogPlaced(dialog, std::nullopt);
+}
+
+int show_dialog_beside(QDialog& dialog, const QPoint& point)
+{
+    return showDialogPlaced(dialog, point);
 }

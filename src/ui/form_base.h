@@ -25,6 +25,9 @@ public:
     // Shows the dialog modally centred on the main window: default placement, pending events
     // run, centred, pending events run again, then shown. Returns the result (1 = OK).
     int showCentred();
+    // The same, placed beside the screen point `point` instead of centred (a dialog about a
+    // point of the drawing stands where it does not cover that point).
+    int showBeside(const QPoint& point);
 
     // The OK handler: checks the fields and, when they hold, stores them and closes with 1.
     // The default closes with 1.
@@ -89,6 +92,8 @@ private:
 
 // Shows any dialog the way every form is shown (see FormBase::showCentred).
 int show_dialog_centred(QDialog& dialog);
+// Shows any dialog that way, placed beside the screen point `point` (see FormBase::showBeside).
+int show_dialog_beside(QDialog& dialog, const QPoint& point);
 
 // Marks `window` as one that dialogs open beside themselves (a search, a preview): when a dialog
 // closes, such a window that was shown while it stood goes with it; one shown before it stays.

@@ -53,6 +53,30 @@ std::optional<QPoint> placeCentredOver(const QWidget& window, const QWidget* ove
     return place_within(QRect(centred, size), screen->availableGeometry());
 }
 
+QPoint place_beside_point(const QSize& size, const QPoint& point, const QRect& area)
+{
+    const int right = point.x() + kBesidePointGap;
+    const int left = point.x() - kBesidePointGap - size.width();
+    const int below = point.y() + kBesidePointGap;
+    const int above = point.y() - kBesidePointGap - size.height();
+    for (const QPoint corner : { QPoint(right, below), QPoint(left, below), QPoint(right, above), QPoint(left, above) })
+        if (area.contains(QRect(corner, size)))
+            return corner;
+    // No corner has room: beside the point on the side with more room, moved up or down only.
+    const bool rightHasRoom = area.right() - point.x() >= point.x() - area.left();
+    const QPoint side(rightHasRoom ? right : left, point.y() - size.height() / 2);
+    return place_within(QRect(side, size), area);
+}
+
+std::optional<QPoint> placeBesidePoint(const QWidget& window, const QPoint& point)
+{
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        return std::nullopt;
+    return place_beside_point(placing_size(window.frameGeometry(), window.geometry()), point,
+        screen->availableGeometry());
+}
+
 bool frame_is_measured(const QRect& frame, const QRect& client)
 {
     return frame != client && frame.contains(client);

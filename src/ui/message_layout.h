@@ -40,6 +40,16 @@ QSize placing_size(const QRect& frame, const QRect& client);
 std::optional<QPoint> placeCentredOver(const QWidget& window, const QWidget* over);
 // Moves the window to the centre of `over` (of the screen while `over` is not shown).
 void placeOverWindow(QWidget& window, const QWidget* over);
+
+// The gap in pixels between a point and a window placed beside it.
+inline constexpr int kBesidePointGap = 24;
+// The place (frame's top left) of a frame of `size` beside `point` inside `area`, never over the
+// point while there is room for it: below and to the right of the point, else to its left, else
+// above it; where no corner fits, to the side with more room and kept in the area upright.
+QPoint place_beside_point(const QSize& size, const QPoint& point, const QRect& area);
+// The place that puts the window beside the screen point `point`, on the free area of the
+// screen the point is on; null when no screen holds it.
+std::optional<QPoint> placeBesidePoint(const QWidget& window, const QPoint& point);
 // Moves the window to the centre of the main window (of the screen while there is none shown).
 void placeOverMainWindow(QWidget& window);
 // The same, letting pending events run before and after.

@@ -3,7 +3,9 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCursor>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace {
@@ -25,10 +27,34 @@ ModalRunner::Handler& installedHandler()
     return handler;
 }
 
+// The ordinary pointer over a modal window shown while a command works under the busy cursor
+// (a question in the middle of an open): the window waits for the user, not the program.
+class ArrowWhileBusy
+{
+public:
+    ArrowWhileBusy()
+        : m_busy(QGuiApplication::overrideCursor() != nullptr)
+    {
+        if (m_busy)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    }
+    ~ArrowWhileBusy()
+    {
+        if (m_busy)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    ArrowWhileBusy(const ArrowWhileBusy&) = delete;
+    ArrowWhileBusy& operator=(const ArrowWhileBusy&) = delete;
+
+private:
+    bool m_busy;
+};
+
 }  // namespace
 
 int ModalRunner::exec(QDialog& dialog)
 {
+    const ArrowWhileBusy arrow;
     if (const Handler& handler = installedHandler()) {
         const int result = handler(dialog);
         dialog.setResult(result);

@@ -91,9 +91,14 @@ QWidget* translation_marked_grid(QWidget* parent, QWidget* grid, QLabel* mark)
     return page;
 }
 
-void show_translation_mark(QLabel* mark, TranslatedIn owner)
+void set_translation_mark_hint(QLabel* mark)
 {
     mark->setToolTip(lang_get_text(kHint, programSettings().languageIndex));
+}
+
+void show_translation_mark(QLabel* mark, TranslatedIn owner)
+{
+    set_translation_mark_hint(mark);
     const bool translated = owner == TranslatedIn::Library
         ? translation_count_lib_languages() > 0
         : !doc().projectFolder.isEmpty() && translation_count_languages() > 0;

@@ -22,6 +22,8 @@ QHBoxLayout* translation_marked_row(QWidget* field, QLabel* mark);
 // A page holding `grid`, whose texts are kept per translation language, with `mark` at the top of
 // a narrow panel at its right; `grid` and `mark` become the page's.
 QWidget* translation_marked_grid(QWidget* parent, QWidget* grid, QLabel* mark);
+// Gives the mark its hint in the interface language of the moment.
+void set_translation_mark_hint(QLabel* mark);
 // Shows the mark, with its hint in the interface language, when the document `owner` names has
 // at least one translation language; hides it otherwise. The dialogs call it each time they show.
 void show_translation_mark(QLabel* mark, TranslatedIn owner);

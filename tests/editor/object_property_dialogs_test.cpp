@@ -43,6 +43,7 @@ class ConfirmingDialogs : public HeadlessDialogs
 {
 public:
     int crossRefShown = 0, cableShown = 0, wireShown = 0, blackBoxShown = 0;
+    std::optional<QPoint> blackBoxBeside; // the point the last black-box connection dialog stood beside
     std::function<void()> beforeOk;
 
     int showEditCrossRef() override
@@ -70,9 +71,10 @@ public:
             beforeOk();
         return wireEditSpec().store_wireNameSpec() ? 1 : 2;
     }
-    int showBlackBoxAnslutning() override
+    int showBlackBoxAnslutning(const std::optional<QPoint>& besidePoint) override
     {
         ++blackBoxShown;
+        blackBoxBeside = besidePoint;
         if (beforeOk)
             beforeOk();
         return blackBoxAnslutning().tryckOK() ? 1 : 2;
@@ -1105,6 +1107,8 @@ TEST_F(ObjectPropertyDialogsTest, PlacingABlackBoxConnectionStoresItWithItsLogic
     EXPECT_EQ(c.value1, bib);
     EXPECT_EQ(c.value2, 2);
     EXPECT_EQ(c.page_Ref, kTestPageRow);
+    // The dialog stood beside the point being placed, not over it.
+    EXPECT_EQ(dialogs.blackBoxBeside, std::optional<QPoint>(QPoint(c.x1, c.y1)));
     const pageLogic l = get_pageLogic(c.logicStart);
     EXPECT_EQ(l.group, 99995);
     EXPECT_EQ(l.symbol_Ref, 1);

@@ -48,7 +48,7 @@ class TerminalDirectionDialog : public ObjectDialogView
 {
 public:
     int showEditSymbol() override { return 2; }
-    int showBlackBoxAnslutning() override
+    int showBlackBoxAnslutning(const std::optional<QPoint>&) override
     {
         TblackBoxAnslutningModel& d = blackBoxAnslutning();
         d.checked = 127;

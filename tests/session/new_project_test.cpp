@@ -128,6 +128,11 @@ TEST_F(NewProject, FolderOfTheNewProject)
     EXPECT_EQ(new_project_folder("~/Jobs", "X"), QDir::homePath() + "/Jobs/X");
     EXPECT_EQ(new_project_folder("~", "X"), QDir::homePath() + "/X");
     EXPECT_EQ(new_project_folder("/work/~x", "X"), "/work/~x/X");
+    // A folder typed without its leading "/" is one of the home folder, never of the program's
+    // working folder; an empty one is the home folder itself.
+    EXPECT_EQ(new_project_folder("Jobs/AHU 2", "X"), QDir::homePath() + "/Jobs/AHU 2/X");
+    EXPECT_EQ(new_project_folder(" Jobs/ ", "X"), QDir::homePath() + "/Jobs/X");
+    EXPECT_EQ(new_project_folder("", "X"), QDir::homePath() + "/X");
 }
 
 TEST_F(NewProject, CreatesFoldersSettingsAndHeaderRows)

@@ -1,6 +1,7 @@
 // The open and close flows as the windows see them, without windows: the document's
 // announcements and the session services asked, in order.
 #include "formats/library_fixture.h"
+#include "formats/project_archive.h"
 #include "formats/project_backups.h"
 #include "formats/project_file_reader.h"
 #include "formats/project_file_writer.h"
@@ -610,6 +611,47 @@ TEST_F(SessionFlows, ASaveIntoAFolderThatBecameALinkIsRefused)
     }
     EXPECT_TRUE(save_projekt(false));
     close_document();
+}
+
+// The project's folder moved away with its parent while it is open, and a link to a decoy put
+// under its old name: the archive goes into the project's own folder and its message names
+// where that folder is now, not the decoy; the close removes the project's own lock there, and
+// the decoy stays as it was.
+TEST_F(SessionFlows, AnArchiveAfterTheFolderWasSwappedNamesWhereItIsAndTheCloseRemovesTheLock)
+{
+    const QString name = QStringLiteral("Moved");
+    const QString folder = f.createProject(name);
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_TRUE(open_projekt(folder, name, false));
+    const QString lock = projectLockFilePath(folder, name);
+    ASSERT_TRUE(QFileInfo::exists(lock));
+    const QString placed = f.root() + QStringLiteral("/parent.real");
+    const QString decoy = f.root() + QStringLiteral("/decoy/") + name;
+    ASSERT_TRUE(QDir().mkpath(placed));
+    for (const char* sub : { "Data", "qlaOutput" })
+        ASSERT_TRUE(QDir().mkpath(decoy + QLatin1Char('/') + QLatin1String(sub)));
+    QFile decoyLock(decoy + QStringLiteral("/Data/") + name + kLockFileExtension);
+    ASSERT_TRUE(decoyLock.open(QIODevice::WriteOnly));
+    decoyLock.write("another program's file");
+    decoyLock.close();
+    const QString real = placed + QLatin1Char('/') + name + QLatin1Char('/');
+    ASSERT_TRUE(QDir().rename(folder, real));
+    ASSERT_TRUE(QFile::link(decoy, folder.chopped(1)));
+    const std::map<QString, QByteArray> decoyBefore = folderTree(decoy);
+    f.shown = {};
+
+    const QString archive = archive_file_name();
+    ASSERT_TRUE(write_project_archive(archive, false, true));
+
+    EXPECT_EQ(f.shown.errors, QList<int> { kArchiveWrittenMessage });
+    const QString written = errorMsg().text1;
+    EXPECT_TRUE(written.startsWith(real + QStringLiteral("qlaOutput/"))) << written.toStdString();
+    EXPECT_TRUE(QFileInfo(written).isFile()) << written.toStdString();
+    EXPECT_EQ(QFileInfo(written).fileName(), QFileInfo(archive).fileName());
+    close_document();
+    EXPECT_FALSE(QFileInfo::exists(real + QStringLiteral("Data/") + name + kLockFileExtension));
+    EXPECT_EQ(folderTree(decoy), decoyBefore);
+    ASSERT_TRUE(QFile::remove(folder.chopped(1)));
 }
 
 // A FIFO in the place of the lock file or the project file (archives and shared folders carry

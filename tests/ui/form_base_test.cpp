@@ -285,6 +285,59 @@ TEST(DialogPlacement, KeepsTheWholeFrameOnTheFreeArea)
         EXPECT_EQ(place_within(c.frame, area), c.expected) << c.name;
 }
 
+// A dialog about a point of the drawing stands beside the point, never over it while the screen
+// has room: below right, else below left, else above; near a corner of the screen it takes the
+// corner that fits, and on a screen too small for any corner it stands to the side with room.
+TEST(DialogPlacement, StandsBesideAPointWithoutCoveringIt)
+{
+    const QRect area(0, 30, 1600, 970);
+    const QSize size(300, 200);
+    const int gap = kBesidePointGap;
+    struct Case {
+        const char* name;
+        QPoint point;
+        QRect within;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        { "room everywhere", { 800, 500 }, area, { 800 + gap, 500 + gap } },
+        { "near the right edge", { 1500, 500 }, area, { 1500 - gap - 300, 500 + gap } },
+        { "near the bottom", { 800, 950 }, area, { 800 + gap, 950 - gap - 200 } },
+        { "near the bottom right", { 1500, 950 }, area, { 1500 - gap - 300, 950 - gap - 200 } },
+        { "screen lower than the dialog", { 100, 130 }, QRect(0, 30, 1600, 220), { 100 + gap, 30 } },
+        { "more room on the left", { 1400, 130 }, QRect(0, 30, 1600, 220), { 1400 - gap - 300, 30 } },
+    };
+    for (const Case& c : cases) {
+        const QPoint place = place_beside_point(size, c.point, c.within);
+        EXPECT_EQ(place, c.expected) << c.name;
+        EXPECT_FALSE(QRect(place, size).contains(c.point)) << c.name;
+    }
+}
+
+// Shown beside a screen point, the dialog opens there on the screen and not over the point.
+TEST(ShowDialogBeside, OpensBesideThePointOnTheScreen)
+{
+    StandingMainWindow main;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    CheckingForm form;
+    form.resize(260, 180);
+    QRect shownAt;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        dialog.show();
+        QApplication::processEvents();
+        shownAt = dialog.frameGeometry();
+        dialog.hide();
+        return 2;
+    });
+    for (const QPoint point : { screen.center(), screen.bottomRight() - QPoint(5, 5) }) {
+        form.showBeside(point);
+        EXPECT_TRUE(screen.contains(shownAt)) << point.x() << "," << point.y();
+        EXPECT_FALSE(shownAt.contains(point)) << point.x() << "," << point.y();
+        EXPECT_LE((shownAt.center() - point).manhattanLength(), shownAt.width() + shownAt.height())
+            << point.x() << "," << point.y();
+    }
+}
+
 // A window just made may report its frame as its client area, or as a stale 1 x 1 rectangle at
 // the click point: it is placed by its client size then, and watched until a frame stands
 // around it, so that it never opens half under the screen's edge.

@@ -176,9 +176,10 @@ TEST_F(LanguageCoverageTest, HelpPagesNameCommandsByTheirCaptions)
     // 51 "New", 52 "Project", 54 "Symbol library", 73 and 74 the "Home" and "Project" tabs,
     // 200 "Symbol" (its button's hint: 421 "Insert symbol"), 2110 the project settings' "Project name" that
     // the title block prints, 1101 "Cancel", 2132 the project settings' "Drawing heads" tab
-    // (a page opens only when its page type has one), 135 "Generate all lists".
+    // (a page opens only when its page type has one), 135 "Generate all lists", 170 "Insert" and
+    // 172 "Connection graphic..." (wires come from connections lined up, turned by corners).
     const std::vector<int> popupCommands = { 605, 627, 1173, 117, 74, 51, 54 };
-    const std::vector<int> firstSteps = { 51, 52, 54, 73, 74, 200, 605, 2132, 135 };
+    const std::vector<int> firstSteps = { 51, 52, 54, 73, 74, 200, 605, 2132, 135, 170, 172 };
     struct Case {
         const char* page;
         int language;

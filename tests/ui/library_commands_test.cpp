@@ -58,8 +58,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -70,6 +72,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <tuple>
@@ -90,6 +93,18 @@ protected:
         h.start_E1[1] = qint32(symbib_append_variant_block(
             1, relay, 1, h, { element(133, 0, 0, QStringLiteral("-K")), element(1, 0, 0) }));
         addObject(1, h);
+    }
+
+    // A new library "parts" saved into `folder`, with nothing open afterwards; its save options.
+    symbibSaveOptions savedNewLibrary(const QTemporaryDir& folder)
+    {
+        symbibSaveOptions o;
+        o.isNew = true;
+        o.folder = folder.path() + QLatin1Char('/');
+        o.name = QStringLiteral("parts");
+        EXPECT_EQ(symbib_save_container(o), SymbibSaveResult::Saved);
+        resetAll();
+        return o;
     }
 
     qint32 coil = 0;
@@ -1019,12 +1034,7 @@ TEST_F(LibraryCommands, ALibraryOpenedForEditingHidesTheSearchWindowKeptOpen)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    symbibSaveOptions o;
-    o.isNew = true;
-    o.folder = folder.path() + QLatin1Char('/');
-    o.name = QStringLiteral("parts");
-    ASSERT_EQ(symbib_save_container(o), SymbibSaveResult::Saved);
-    resetAll();
+    const symbibSaveOptions o = savedNewLibrary(folder);
 
     const bool keptBefore = programSettings().computerSetting.keep_searchSymbib_opened;
     programSettings().computerSetting.keep_searchSymbib_opened = true;
@@ -1042,6 +1052,30 @@ TEST_F(LibraryCommands, ALibraryOpenedForEditingHidesTheSearchWindowKeptOpen)
     destroySearchSymbib();
     symbib_release_edit_lock();
     programSettings().computerSetting.keep_searchSymbib_opened = keptBefore;
+}
+
+} // namespace
+
+namespace
+{
+
+// A library is read and its tree built under the busy cursor, which is gone once it is open.
+TEST_F(LibraryCommands, ALibraryOpensUnderTheBusyCursor)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const symbibSaveOptions o = savedNewLibrary(folder);
+    std::optional<Qt::CursorShape> whileOpening;
+    const QMetaObject::Connection watch = QObject::connect(&doc(), &ProjectDocument::opened, [&] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        whileOpening = cursor ? cursor->shape() : Qt::ArrowCursor;
+    });
+    symbib_open_library(o.folder, o.name);
+    QObject::disconnect(watch);
+    EXPECT_EQ(openSymbibPath, o.folder + o.name + QStringLiteral(".qld"));
+    EXPECT_EQ(whileOpening, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    symbib_release_edit_lock();
 }
 
 } // namespace

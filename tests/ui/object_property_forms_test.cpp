@@ -408,7 +408,7 @@ TEST_F(ObjectPropertyFormsTest, BlackBoxConnectionFormHasTwoModes)
     });
     // The connection mode: OK with the right button gives its kind.
     d.checked = 125;
-    EXPECT_EQ(objectDialogsUi().showBlackBoxAnslutning(), 1);
+    EXPECT_EQ(objectDialogsUi().showBlackBoxAnslutning(std::nullopt), 1);
     EXPECT_EQ(d.typ, 125);
     // The black-box mode shows the name, which takes at most 20 characters.
     d.typ = 80;

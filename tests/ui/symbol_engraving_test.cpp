@@ -12,6 +12,7 @@
 #include "model/program_settings.h"
 #include "model/store_rows.h"
 #include "support/grid_typing.h"
+#include "support/print_project.h"
 #include "support/shipped_language.h"
 #include "ui/layout/gravyr2layout.h"
 #include "ui/layout/select_komp_layout.h"
@@ -20,6 +21,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -50,9 +52,10 @@ protected:
         LayoutPageTest::TearDown();
     }
 
-    // A definition of library 1 with two text lines, and engraving 1 of a new placed symbol H1
-    // using it, its line 1 in slots 0 and 1.
-    int symbolWithEngraving()
+    // A definition of library 1 with two text lines (3.5 mm high, 0.5 mm from the left edge of
+    // a plate 40 mm wide, at `justification`), and engraving 1 of a new placed symbol H1 using
+    // it, its line 1 in slots 0 and 1.
+    int symbolWithEngraving(qint32 justification = 0)
     {
         symbolBib_v200 h = newHeader(194, QStringLiteral("PLATE"));
         h.info_symID = 400000;
@@ -62,6 +65,7 @@ protected:
             symbolFil e = element(146, 5000, 10000 * k);
             e.beskrivning = QStringLiteral("Line %1").arg(k);
             e.textH = 35000;
+            e.textJust = justification;
             elements.push_back(e);
         }
         const qint32 id = symbibSlot(1).entryCount();
@@ -246,6 +250,64 @@ TEST_F(SymbolEngravingTest, AnEngravingPickOfASymbolWithoutEngravingsSaysWhereOn
         const QString shown = lang_get_text(caption, programSettings().languageIndex);
         EXPECT_TRUE(body.contains(QLatin1Char('"') + shown + QLatin1Char('"')))
             << body.toStdString() << " lacks " << shown.toStdString();
+    }
+}
+
+// A line typed wider than the plate would run out of it: OK asks (question 151, naming the
+// line and the plate) whether to keep it; no keeps the dialog open on the lines, yes places it.
+// A line that fits asks nothing.
+TEST_F(SymbolEngravingTest, ALineWiderThanThePlateIsKeptOnlyWhenTheUserSaysSo)
+{
+    struct Case {
+        const char* name;
+        QString line2;
+        int answer;
+        QList<int> questions;
+        bool placed;
+    };
+    // Texts measured at their sizes, as with a project open.
+    measure_project_font_table();
+    const auto fontTable = qScopeGuard([] {
+        textout_free_FontBitmap();
+        setFontMetricFolder(QString());
+    });
+    const Case cases[] = {
+        { "fits", QStringLiteral("-Q1"), 1, {}, true },
+        { "too wide, kept", QStringLiteral("MAIN DISTRIBUTION BOARD 400 V 63 A"), 1, { 151 }, true },
+        { "too wide, taken back", QStringLiteral("MAIN DISTRIBUTION BOARD 400 V 63 A"), 2, { 151 }, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int symbol = symbolWithEngraving(1);
+        messages.questions.clear();
+        messages.answer = c.answer;
+        QString askedLine;
+        messages.onQuestion = [&](const QuestionWindowContent&) {
+            askedLine = eMessage().str1 + QLatin1Char('|') + eMessage().str2;
+            return c.answer;
+        };
+        int stillOpen = -1;
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            if (auto* picker = qobject_cast<TselectKompLayout*>(&dialog)) {
+                chooseSymbol(*picker, symbol);
+                picker->okClick();
+            } else if (auto* form = qobject_cast<Tgravyr2layout*>(&dialog)) {
+                form->linesGrid()->item(1, 1)->setText(c.line2);
+                form->setResult(0); // the dialog is reused: as shown afresh
+                form->okClick();
+                stillOpen = form->result() == 0 ? 1 : 0;
+            }
+            return dialog.result() == 1 ? 1 : 2;
+        });
+        infoga_symbol_gravyr_dialog();
+        EXPECT_EQ(messages.questions, c.questions);
+        if (!c.questions.isEmpty()) {
+            EXPECT_EQ(askedLine, QStringLiteral("2|PLATE"));
+        }
+        EXPECT_EQ(stillOpen, c.placed ? 0 : 1);
+        EXPECT_EQ(editorState().toolMode == 253, c.placed);
+        messages.onQuestion = nullptr;
+        editorState().toolMode = 0;
     }
 }
 

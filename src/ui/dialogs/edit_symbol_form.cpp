@@ -30,6 +30,8 @@
 #include "ui/main_window_widget.h"
 #include "ui/number_edit.h"
 #include "ui/projectsetup/designation_combos.h"
+#include "ui/pages/drawing_area.h"
+#include "ui/shell/editor_windows_ui.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/open_document_ui.h"
 #include "ui/shell/ui_language.h"
@@ -179,7 +181,11 @@ public:
     int showEditCrossRef() override { return showEditCrossRefForm(); }
     int showEditCable() override { return showEditCableForm(); }
     int showWireEditSpec() override { return showWireEditSpecForm(); }
-    int showBlackBoxAnslutning() override { return showBlackBoxAnslutningForm(); }
+    int showBlackBoxAnslutning(const std::optional<QPoint>& besidePoint) override
+    {
+        return showBlackBoxAnslutningForm(
+            besidePoint ? editorWindowsUi().screenPointOf(besidePoint->x(), besidePoint->y()) : std::nullopt);
+    }
     void refillDesignationCombos() override { fill_instLocFunc_combos(); }
     int showDesignationRename(qint32 cablePartRow, qint32 symbolRow, qint32 crossRefRow) override
     {

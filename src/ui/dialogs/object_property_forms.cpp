@@ -1033,9 +1033,10 @@ int showWireEditSpecForm()
     return f.showCentred() == 1 ? 1 : 2;
 }
 
-int showBlackBoxAnslutningForm()
+int showBlackBoxAnslutningForm(const std::optional<QPoint>& besideScreenPoint)
 {
     TblackBoxAnslutning& f = blackBoxAnslutningForm();
     f.loadFromModel(blackBoxAnslutning());
-    return f.showCentred() == 1 ? 1 : 2;
+    const int result = besideScreenPoint ? f.showBeside(*besideScreenPoint) : f.showCentred();
+    return result == 1 ? 1 : 2;
 }

@@ -5,7 +5,9 @@
 
 #include "ui/form_base.h"
 
+#include <QPoint>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -161,4 +163,5 @@ void destroyObjectPropertyForms();
 int showEditCrossRefForm();
 int showEditCableForm();
 int showWireEditSpecForm();
-int showBlackBoxAnslutningForm();
+// The black-box connection dialog stands beside `besideScreenPoint` when given one.
+int showBlackBoxAnslutningForm(const std::optional<QPoint>& besideScreenPoint = std::nullopt);

@@ -16,6 +16,7 @@
 #include "model/editor_state.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
+#include "model/question_service.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -55,6 +56,8 @@ constexpr int kHelpEngravingProperties = 687;
 constexpr int kToolPlaceEngraving = 253;
 constexpr int kPlaceholder = 1109;
 constexpr int kNoDefinitionError = 1581;
+// "Line ##1 is wider than the plate ##2 and runs out of it. Keep the text?"
+constexpr int kLinePastPlateQuestion = 151;
 
 QString text(int n)
 {
@@ -403,7 +406,29 @@ void Tgravyr2layout::okClick()
         errorMsg().visa(kNoDefinitionError);
         return;
     }
+    if (!linesFitThePlate(slot))
+        return;
     done(1);
+}
+
+bool Tgravyr2layout::linesFitThePlate(int slot) const
+{
+    std::array<QString, kEngravingLines> lines;
+    for (int r = 0; r < rowsFilled() && r < kEngravingLines; ++r)
+        lines[size_t(r)] = gravyrRader_text[size_t(r)][size_t(slot)];
+    const std::vector<int> past = engraving_lines_past_plate(gravyr_db_bibID, lines);
+    if (past.empty())
+        return true;
+    QStringList numbers;
+    for (int line : past)
+        numbers << QString::number(line);
+    TeMessage& question = eMessage();
+    question.questionNr = kLinePastPlateQuestion;
+    question.str1 = numbers.join(QStringLiteral(", "));
+    question.str2 = symbib_get_symbolBib(int(bibID_get_library(gravyr_db_bibID)), bibID_get_record(gravyr_db_bibID))
+                        .symbolNamn;
+    question.visashowmodal();
+    return question.svar == 1;
 }
 
 void Tgravyr2layout::hideEvent(QHideEvent* event)

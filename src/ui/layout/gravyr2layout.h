@@ -69,6 +69,9 @@ private:
     void showDefinition(qint32 bibID);
     void refreshPreview(bool force);
     int rowsFilled() const;
+    // Whether the typed lines (translation slot `slot`) fit the definition's plate, or the user
+    // keeps those that run out of it when asked (question 151).
+    bool linesFitThePlate(int slot) const;
 
     QLineEdit* m_name = nullptr;
     QPushButton* m_choose = nullptr;

@@ -156,6 +156,8 @@ void searchSymbib_hide()
 }
 void symbib_open_library(const QString& folder, const QString& name)
 {
+    // Reading a large library and building its tree takes seconds.
+    const BusyCursor busy;
     if (symbib_open_library_file(folder, name) != SymbibOpenResult::Opened) {
         update_ui_for_open_document();
         return;

@@ -705,6 +705,9 @@ void TprojectSettings::applyTexts()
 {
     setWindowTitle(text(kTitle));
     applyButtonTexts();
+    // The marks' hints follow a switch of the interface language while the form stands made.
+    for (QLabel* mark : translationMarks)
+        set_translation_mark_hint(mark);
     for (int i = 0; i < pc1->count(); ++i) {
         auto* area = qobject_cast<QScrollArea*>(pc1->widget(i));
         pc1->setTabText(i, text(area->widget()->property("textNr").toInt()));

@@ -59,7 +59,14 @@ void EditorWindowsUi::putPointerAt(int x, int y)
     const QString platform = QGuiApplication::platformName();
     if (platform.startsWith(QLatin1String("wayland")) || platform == QLatin1String("offscreen"))
         return;
-    QCursor::setPos(m_area->mapToGlobal(world_to_device_point(x, y)));
+    QCursor::setPos(*screenPointOf(x, y));
+}
+
+std::optional<QPoint> EditorWindowsUi::screenPointOf(int x, int y) const
+{
+    if (!m_area)
+        return std::nullopt;
+    return m_area->mapToGlobal(world_to_device_point(x, y));
 }
 
 EditorWindowsUi& editorWindowsUi()

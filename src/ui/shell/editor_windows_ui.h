@@ -4,7 +4,9 @@
 
 #include "editor/editor_windows.h"
 
+#include <QPoint>
 #include <QPointer>
+#include <optional>
 
 class DrawingArea;
 
@@ -19,6 +21,9 @@ public:
 
     // The drawing area the pointer is put on.
     void setDrawingArea(DrawingArea* area) { m_area = area; }
+    // The screen point where the drawing area shows page point (x, y) (world units); null
+    // without a drawing area.
+    std::optional<QPoint> screenPointOf(int x, int y) const;
 
 private:
     QPointer<DrawingArea> m_area;
