@@ -4,6 +4,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "ui/dialog_keys.h"
+#include "ui/first_use_form.h"
 #include "ui/shell/menu_commands.h"
 #include "ui/shell/ui_language.h"
 
@@ -93,8 +94,21 @@ void TmakroBesk::keyPressEvent(QKeyEvent* event)
         QDialog::keyPressEvent(event);
 }
 
+namespace
+{
+FirstUseForm<TmakroBesk>& makroBeskHolder()
+{
+    static FirstUseForm<TmakroBesk> form;
+    return form;
+}
+} // namespace
+
 TmakroBesk& makroBesk()
 {
-    static TmakroBesk* form = new TmakroBesk;
-    return *form;
+    return makroBeskHolder().get();
+}
+
+void destroyMakroBesk()
+{
+    makroBeskHolder().destroy();
 }

@@ -37,3 +37,5 @@ protected:
 
 // The program's one macro description dialog; it keeps its text from one use to the next.
 TmakroBesk& makroBesk();
+// Deletes the form at the program's end (it is made again at its next use).
+void destroyMakroBesk();

@@ -15,6 +15,7 @@
 #include "render/output_modes.h"
 #include "render/page_view_services.h"
 #include "render/status_panels.h"
+#include "ui/first_use_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
 #include "ui/print/print_run.h"
@@ -157,10 +158,23 @@ void name_print_document(QPrinter& printer, const QString& name)
     printer.setDocName(name.contains(QLatin1Char('.')) ? name + QStringLiteral(".pdf") : name);
 }
 
+namespace
+{
+FirstUseForm<TutskriftsForm>& utskriftsFormHolder()
+{
+    static FirstUseForm<TutskriftsForm> form;
+    return form;
+}
+} // namespace
+
 TutskriftsForm& utskriftsForm()
 {
-    static TutskriftsForm* form = new TutskriftsForm(programPrinter());
-    return *form;
+    return utskriftsFormHolder().get(programPrinter());
+}
+
+void destroyUtskriftsForm()
+{
+    utskriftsFormHolder().destroy();
 }
 
 int run_print_command(int jobType)

@@ -16,6 +16,8 @@ PrintRunPrinter& programRunPrinter();
 void name_print_document(QPrinter& printer, const QString& name);
 // The print form, kept for the program's life so that its choices stay between runs.
 TutskriftsForm& utskriftsForm();
+// Deletes the form at the program's end (it is made again at its next use).
+void destroyUtskriftsForm();
 
 // Shows the print form for jobType (1 printer, 2 PDF, 3 DXF) and runs the job over the chosen
 // pages. Returns the run's count (-1 stopped), or 0 when the form was cancelled.

@@ -4,6 +4,7 @@
 #include "model/designation_merge.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "ui/first_use_form.h"
 #include "ui/line_break_keys.h"
 #include "ui/shell/ui_language.h"
 #include "ui/translation_mark.h"
@@ -105,10 +106,23 @@ void TeditDesc::okClick()
     done(changed ? 1 : 2);
 }
 
+namespace
+{
+FirstUseForm<TeditDesc>& editDescHolder()
+{
+    static FirstUseForm<TeditDesc> form;
+    return form;
+}
+} // namespace
+
 TeditDesc& editDesc()
 {
-    static TeditDesc* form = new TeditDesc;
-    return *form;
+    return editDescHolder().get();
+}
+
+void destroyEditDesc()
+{
+    editDescHolder().destroy();
 }
 
 int edit_designation_description(int typ, int filID)

@@ -40,5 +40,7 @@ private:
 
 // The program's one description dialog.
 TeditDesc& editDesc();
+// Deletes the form at the program's end (it is made again at its next use).
+void destroyEditDesc();
 // Shows the description of designation `filID` of kind `typ` (1-3); 1 when it was changed.
 int edit_designation_description(int typ, int filID);

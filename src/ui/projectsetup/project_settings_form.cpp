@@ -16,6 +16,7 @@
 #include "model/translation_slots.h"
 #include "platform/fonts.h"
 #include "session/project_settings_slots.h"
+#include "ui/first_use_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 #include "ui/number_edit.h"
@@ -1213,10 +1214,23 @@ bool TprojectSettings::eventFilter(QObject* watched, QEvent* event)
     return FormBase::eventFilter(watched, event);
 }
 
+namespace
+{
+FirstUseForm<TprojectSettings>& projectSettingsFormHolder()
+{
+    static FirstUseForm<TprojectSettings> form;
+    return form;
+}
+} // namespace
+
 TprojectSettings& projectSettingsForm()
 {
-    static TprojectSettings* form = new TprojectSettings;
-    return *form;
+    return projectSettingsFormHolder().get();
+}
+
+void destroyProjectSettingsForm()
+{
+    projectSettingsFormHolder().destroy();
 }
 
 void projectSettings_select_tab(int tab)

@@ -85,5 +85,7 @@ private:
 
 // The dialog, created on first use and kept for the run.
 TprojectSettings& projectSettingsForm();
+// Deletes the form at the program's end (it is made again at its next use).
+void destroyProjectSettingsForm();
 // Selects tab `tab` (0 = the first) of the dialog's page control `pc1` for its next showing.
 void projectSettings_select_tab(int tab);

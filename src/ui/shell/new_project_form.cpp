@@ -8,6 +8,7 @@
 #include "session/project_settings_slots.h"
 #include "session/standard_library_link.h"
 #include "ui/dialog_keys.h"
+#include "ui/first_use_form.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/menu_commands.h"
 #include "ui/shell/project_commands.h"
@@ -172,8 +173,21 @@ void TnewProject::keyPressEvent(QKeyEvent* event)
         QDialog::keyPressEvent(event);
 }
 
+namespace
+{
+FirstUseForm<TnewProject>& newProjectHolder()
+{
+    static FirstUseForm<TnewProject> form;
+    return form;
+}
+} // namespace
+
 TnewProject& newProject()
 {
-    static TnewProject* form = new TnewProject;
-    return *form;
+    return newProjectHolder().get();
+}
+
+void destroyNewProject()
+{
+    newProjectHolder().destroy();
 }

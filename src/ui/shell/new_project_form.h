@@ -50,3 +50,5 @@ protected:
 
 // The program's one new-project dialog.
 TnewProject& newProject();
+// Deletes the form at the program's end (it is made again at its next use).
+void destroyNewProject();

@@ -5,6 +5,7 @@
 #include "model/e_global.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "ui/first_use_form.h"
 #include "ui/form_base.h"
 #include "ui/shell/menu_commands.h"
 #include "ui/shell/ui_language.h"
@@ -73,10 +74,23 @@ void TformArkivera::sb_medClick()
     sb_comp->setEnabled(sb_med->isChecked());
 }
 
+namespace
+{
+FirstUseForm<TformArkivera>& formArkiveraHolder()
+{
+    static FirstUseForm<TformArkivera> form;
+    return form;
+}
+} // namespace
+
 TformArkivera& formArkivera()
 {
-    static TformArkivera* form = new TformArkivera;
-    return *form;
+    return formArkiveraHolder().get();
+}
+
+void destroyFormArkivera()
+{
+    formArkiveraHolder().destroy();
 }
 
 void archive_projekt_dialog()

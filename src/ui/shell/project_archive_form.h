@@ -28,6 +28,8 @@ public:
 
 // The program's one archive dialog.
 TformArkivera& formArkivera();
+// Deletes the form at the program's end (it is made again at its next use).
+void destroyFormArkivera();
 
 // The Archive command: the dialog with the archive name of now; OK writes the archive and
 // reports the result.

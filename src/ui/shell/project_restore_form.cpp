@@ -12,6 +12,7 @@
 #include "platform/pending_events.h"
 #include "session/project_restore.h"
 #include "session/project_session.h"
+#include "ui/first_use_form.h"
 #include "ui/form_base.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/menu_commands.h"
@@ -123,10 +124,23 @@ void TformRestore::browseClick()
         bibliotek->setText(QDir::toNativeSeparators(folder));
 }
 
+namespace
+{
+FirstUseForm<TformRestore>& formRestoreHolder()
+{
+    static FirstUseForm<TformRestore> form;
+    return form;
+}
+} // namespace
+
 TformRestore& formRestore()
 {
-    static TformRestore* form = new TformRestore;
-    return *form;
+    return formRestoreHolder().get();
+}
+
+void destroyFormRestore()
+{
+    formRestoreHolder().destroy();
 }
 
 void restore_projekt()

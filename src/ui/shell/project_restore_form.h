@@ -25,6 +25,8 @@ public:
 
 // The program's one restore dialog.
 TformRestore& formRestore();
+// Deletes the form at the program's end (it is made again at its next use).
+void destroyFormRestore();
 
 // The Restore command: the archive to restore, the folder to restore it into, the restore with
 // its progress, and the offer to open the restored project.

@@ -65,6 +65,7 @@
 #include "ui/dialogs/edit_symbol_form.h"
 #include "ui/dialogs/insert_makro_form.h"
 #include "ui/dialogs/io_terminal_forms.h"
+#include "ui/dialogs/makro_besk_form.h"
 #include "ui/dialogs/object_property_forms.h"
 #include "ui/dialogs/property_dialogs_ui.h"
 #include "ui/dialogs/small_text_forms.h"
@@ -97,11 +98,13 @@
 #include "ui/pages/page_list_editor.h"
 #include "ui/pages/project_tree_view.h"
 #include "ui/pages/ptree_form.h"
+#include "ui/print/print_commands.h"
 #include "ui/progress_window.h"
 #include "ui/projectsetup/designation_description_form.h"
 #include "ui/projectsetup/designation_editor.h"
 #include "ui/projectsetup/io_list_editor.h"
 #include "ui/projectsetup/project_dbs_form.h"
+#include "ui/projectsetup/project_settings_form.h"
 #include "ui/projectsetup/translation_languages.h"
 #include "ui/question_window.h"
 #include "ui/shell/command_dispatch.h"
@@ -114,7 +117,10 @@
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/menu_commands.h"
+#include "ui/shell/new_project_form.h"
 #include "ui/shell/open_document_ui.h"
+#include "ui/shell/project_archive_form.h"
+#include "ui/shell/project_restore_form.h"
 #include "ui/shell/session_services_ui.h"
 #include "ui/shell/shortcuts.h"
 #include "ui/shell/splash_form.h"
@@ -873,6 +879,13 @@ void end_quelt_program()
     destroyIoTerminalForms();
     destroySmallTextForms();
     destroyPropertyDialogForms();
+    destroyNewProject();
+    destroyProjectSettingsForm();
+    destroyEditDesc();
+    destroyFormArkivera();
+    destroyFormRestore();
+    destroyMakroBesk();
+    destroyUtskriftsForm();
     delete queltStartup.mainForm;
     delete queltStartup.splash;
     queltStartup = QueltStartup();
