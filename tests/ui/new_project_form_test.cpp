@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -39,4 +40,22 @@ TEST_F(NewProjectForm, DialogCreatesOnEnterAndCancelsOnEscape)
     QApplication::sendEvent(&form, &enter);
     EXPECT_EQ(form.result(), 1);
     EXPECT_TRUE(QDir(dir.filePath("ByKey/Data")).exists());
+}
+
+// Create with no name (or blanks only) says why nothing was created and leaves the dialog open.
+TEST_F(NewProjectForm, CreateWithoutANameSaysSoAndStaysOpen)
+{
+    TnewProject& form = newProject();
+    form.bibliotek->setText(dir.path());
+    form.copyProject->clear();
+    for (const char* name : { "", "   " }) {
+        SCOPED_TRACE(name);
+        messages.errors.clear();
+        form.newProj->setText(QString::fromLatin1(name));
+        form.setResult(0);
+        form.skapa->click();
+        EXPECT_EQ(form.result(), 0);
+        EXPECT_EQ(messages.errors, QList<int> { 283 });
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
 }
