@@ -120,17 +120,20 @@ QString TeditBitmapModel::preselected(const QStringList& list) const
     return list.isEmpty() ? QString() : list.first();
 }
 
-bool TeditBitmapModel::accept(const QString& path)
+bool TeditBitmapModel::holds(const QString& path) const
 {
     const QFileInfo file(path);
     const QString name = file.fileName();
     if (path.isEmpty() || name.isEmpty())
         return false;
-    // The page keeps only the file's name and draws it from the folder: a file picked anywhere
-    // else would leave an empty frame.
-    if (QDir(file.absolutePath()) != QDir(folder) || !files().contains(name))
+    return QDir(file.absolutePath()) == QDir(folder) && files().contains(name);
+}
+
+bool TeditBitmapModel::accept(const QString& path)
+{
+    if (!holds(path))
         return false;
-    bitmap_selected = name;
+    bitmap_selected = QFileInfo(path).fileName();
     return true;
 }
 

@@ -30,6 +30,10 @@ struct TeditBitmapModel {
     // The file selected when the dialog shows: bitmap_selected when the folder holds it, else
     // the first file; empty for an empty folder.
     QString preselected(const QStringList& files) const;
+    // Whether `path` is a picture file of the folder: the page keeps only the file's name and
+    // draws it from the folder, so a file anywhere else would leave an empty frame (or draw
+    // another file of the same name).
+    bool holds(const QString& path) const;
     // OK with `path` selected: false when nothing is selected or the file is no picture file of
     // the folder, else bitmap_selected becomes the file name without its folder.
     bool accept(const QString& path);

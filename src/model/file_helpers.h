@@ -65,9 +65,9 @@ QString write_failure_reason(const QString& path);
 QString read_failure_reason(const QString& path);
 
 // Shows error 776 ("##1 is not written or removed: ##2 is a symbolic link...") when `code` says
-// that a write, rename or removal of `path` below the open project's folder was refused for a
-// link on its way, naming the file and the link; true then. False, with nothing shown, for any
-// other failure: the caller reports it its own way.
+// that a write, rename or removal of `path` below the open project's or library's folder was
+// refused for a link on its way, naming the file and the link; true then. False, with nothing
+// shown, for any other failure: the caller reports it its own way.
 bool show_refused_link(const QString& path, int code);
 
 // Creates the project folder (path without trailing "/") and then its seven sub-folders, in the

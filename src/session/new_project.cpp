@@ -22,6 +22,8 @@ namespace
 
 // "the template project ##1 could not be read"
 constexpr int kTemplateNotReadText = 12018;
+// "type a name for the project"
+constexpr int kProjectNameMissingText = 15030;
 
 bool versionAccepted(qint32 major, qint32 minor, qint32 patch, bool& notice)
 {
@@ -124,9 +126,14 @@ NewProjectResult create_new_project(
         return NewProjectResult::Refused;
     // Blanks around the typed name would end up, hard to see, in the folder and file names.
     const QString name = typedName.trimmed();
-    if (name.isEmpty())
-        return NewProjectResult::NothingToDo;
     TerrorMsg& error = errorMsg();
+    // Create without a name says why nothing happened.
+    if (name.isEmpty()) {
+        error.text1 = new_project_folder(parentFolder, name);
+        error.text2 = lang_get_text(kProjectNameMissingText, programSettings().languageIndex);
+        error.visa(kNewProjectFailedError);
+        return NewProjectResult::Refused;
+    }
     if (!is_valid_project_name(name)) {
         error.text1 = name;
         error.visa(kProjectNameInvalidError);

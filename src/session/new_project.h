@@ -34,12 +34,11 @@ QString new_project_folder(const QString& parent, const QString& name);
 
 enum class NewProjectResult {
     Created, // the folders exist; projectSetting and the header rows describe the new project
-    NothingToDo, // an empty name: the dialog stays open without a message
     Refused, // the message has been shown; the dialog stays open
 };
 
 // The create action of the dialog: checks the template and the name (without the blanks
-// around it; blanks alone are an empty name), refuses a folder that
+// around it; blanks alone are an empty name, refused with error 283), refuses a folder that
 // already exists (so no project or other files are overwritten), creates the folders, takes
 // the settings from `templatePath` (empty = the defaults of a new project), gives the project
 // its identity and adds the 22 header rows to the store.

@@ -198,8 +198,8 @@ TEST_F(NewProject, RefusedNamesAndFoldersCreateNothing)
         std::vector<qint32> shown;
     };
     const Case cases[] = {
-        { "empty name", "", "", NewProjectResult::NothingToDo, {} },
-        { "blanks only", "  \t ", "", NewProjectResult::NothingToDo, {} },
+        { "empty name", "", "", NewProjectResult::Refused, { kNewProjectFailedError } },
+        { "blanks only", "  \t ", "", NewProjectResult::Refused, { kNewProjectFailedError } },
         { "point", ".", "", NewProjectResult::Refused, { kProjectNameInvalidError } },
         { "point in blanks", " . ", "", NewProjectResult::Refused, { kProjectNameInvalidError } },
         { "slash", "a/b", "", NewProjectResult::Refused, { kProjectNameInvalidError } },
@@ -296,6 +296,16 @@ TEST_F(NewProjectMessages, ATemplateThatDoesNotReadIsTheReasonGiven)
     EXPECT_EQ(shown.numbers.back(), kNewProjectFailedError);
     EXPECT_EQ(shown.text1.back(), dir.filePath("Fresh"));
     EXPECT_EQ(shown.text2.back(), "the template project " + bad + " could not be read");
+}
+
+TEST_F(NewProjectMessages, AnEmptyNameIsTheReasonGiven)
+{
+    ShownMessages shown;
+    EXPECT_EQ(create_new_project(dir.path(), " ", QString()), NewProjectResult::Refused);
+    EXPECT_EQ(shown.numbers, (std::vector<qint32> { kNewProjectFailedError }));
+    ASSERT_EQ(shown.text2.size(), 1);
+    EXPECT_EQ(shown.text2.front(), "type a name for the project");
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(NewProject, CreateWorksOnceTheMissingParentFolderIsMade)

@@ -1,5 +1,5 @@
 // The component import dialog driven as a user does: a file read with its first row taken as the
-// field captions, rows marked, the run storing them and closing the dialog; Esc leaves it open.
+// field captions, rows marked, the run storing them and closing the dialog; Close and Esc close it.
 #include "formats/library/symbib_components.h"
 #include "formats/library/symbib_slot_access.h"
 #include "formats/library_objects_fixture.h"
@@ -73,14 +73,10 @@ TEST_F(ComponentImportForm, AFileWithCaptionsImportsItsMarkedRowsAndCloses)
     file.write("Order number;Description;Price\r\nK-1;Contactor;12,50\r\nK-2;Relay;3\r\n");
     file.close();
     messages.answer = 1; // question 80: take the first row's captions
-    bool escClosed = false;
     QStringList treeWhileOpen;
     ScopedModalHandler handler([&](QDialog& dialog) {
         auto& form = static_cast<TdBimport&>(dialog);
         EXPECT_EQ(form.existingChoice()->currentIndex(), 1);
-        form.setResult(0);
-        QTest::keyClick(&form, Qt::Key_Escape);
-        escClosed = form.result() != 0;
         form.readFile(path);
         EXPECT_EQ(
             form.model()->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Price"));
@@ -94,7 +90,6 @@ TEST_F(ComponentImportForm, AFileWithCaptionsImportsItsMarkedRowsAndCloses)
         return form.result();
     });
     EXPECT_TRUE(dBimport().run());
-    EXPECT_FALSE(escClosed);
     EXPECT_EQ(messages.questions, QList<int> { 80 });
     EXPECT_EQ(messages.errors, QList<int> { 334 });
     komponentRecord k;
@@ -106,6 +101,31 @@ TEST_F(ComponentImportForm, AFileWithCaptionsImportsItsMarkedRowsAndCloses)
     // Every row was stored: none is left for the next showing.
     for (int r = 1; r < componentImportGrid().rowCount(); ++r)
         EXPECT_FALSE(componentImportGrid().holdsData(r)) << r;
+}
+
+// The window closes by its Close button and by Esc, importing nothing.
+TEST_F(ComponentImportForm, CloseAndEscCloseTheWindowWithoutImporting)
+{
+    const std::function<void(TdBimport&)> ways[] = {
+        [](TdBimport& form) { form.findChild<QPushButton*>(QStringLiteral("close"))->click(); },
+        [](TdBimport& form) { QTest::keyClick(&form, Qt::Key_Escape); },
+    };
+    for (size_t way = 0; way < std::size(ways); ++way) {
+        bool closeShown = false;
+        int result = 0;
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            auto& form = static_cast<TdBimport&>(dialog);
+            closeShown = form.findChild<QPushButton*>(QStringLiteral("close"))->isVisibleTo(&form);
+            form.setResult(0);
+            ways[way](form);
+            result = form.result();
+            return result;
+        });
+        EXPECT_FALSE(dBimport().run()) << way;
+        EXPECT_TRUE(closeShown) << way;
+        EXPECT_NE(result, 0) << way;
+    }
+    EXPECT_TRUE(messages.errors.isEmpty());
 }
 
 // The file choice offers each kind of file once, with its pattern written once.

@@ -1,9 +1,11 @@
 // The picture dialog of drawing pages: its help button opens the dialog's help page, and F5 reads
-// the picture folder again, so that a file written while the dialog is open shows as it is now.
+// the picture folder again, so that a file written while the dialog is open shows as it is now; a
+// file the page could not draw is refused with its reason and the dialog stays open.
 #include "editor/page_pictures.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "platform/shell.h"
+#include "support/recorded_messages.h"
 #include "support/shipped_language.h"
 #include "support/wait_for.h"
 #include "ui/dialogs/edit_bitmap_form.h"
@@ -11,6 +13,7 @@
 
 #include <QFile>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,4 +95,51 @@ TEST_F(EditBitmapFormTest, HelpOpensItsPageAndF5ShowsAFileWrittenMeanwhile)
     EXPECT_EQ(opened.size(), 1);
     EXPECT_EQ(listedSize, 1000);
     EXPECT_EQ(d.bitmap_selected, QStringLiteral("logo.png"));
+}
+
+TEST_F(EditBitmapFormTest, AFileThePageCannotDrawIsRefusedWithItsReason)
+{
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(dir.isValid() && elsewhere.isValid());
+    TeditBitmapModel d;
+    d.folder = dir.path() + QLatin1Char('/');
+    const QString inside = d.folder + QStringLiteral("logo.png");
+    const QString notPicture = d.folder + QStringLiteral("notes.txt");
+    const QString outside = elsewhere.path() + QStringLiteral("/logo.png"); // the same name
+    for (const QString& path : { inside, notPicture, outside }) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        QString typed;
+        bool accepted;
+    };
+    const Case cases[] = { { outside, false }, { notPicture, false }, { inside, true } };
+    ScopedMessageWindows messages;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        messages.errors.clear();
+        bool openAfterEnter = false;
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            auto& form = static_cast<TeditBitmap&>(dialog);
+            form.show();
+            form.activateWindow();
+            auto* name = form.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name)
+                return 2;
+            // Typed into the name field, as a user does: the preselected file is let go.
+            name->setFocus();
+            name->setText(c.typed);
+            QTest::keyClick(name, Qt::Key_Return);
+            openAfterEnter = form.isVisible();
+            form.hide();
+            return openAfterEnter ? 2 : form.result();
+        });
+        d.bitmap_selected.clear();
+        EXPECT_EQ(editBitmapForm().showModel(d), c.accepted ? 1 : 2);
+        EXPECT_EQ(openAfterEnter, !c.accepted);
+        EXPECT_EQ(messages.errors, c.accepted ? QList<int> {} : QList<int> { 1658 });
+        EXPECT_EQ(d.bitmap_selected, c.accepted ? QStringLiteral("logo.png") : QString());
+    }
 }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -62,4 +63,22 @@ TEST_F(NewProjectForm, AStandardLibraryThatIsNotThereStopsTheCreateBeforeAnythin
     EXPECT_FALSE(QDir(dir.filePath("Without")).exists());
     form.standardLibrary->setChecked(false);
     programSettings().databaseFolder = libraries;
+}
+
+// Create with no name (or blanks only) says why nothing was created and leaves the dialog open.
+TEST_F(NewProjectForm, CreateWithoutANameSaysSoAndStaysOpen)
+{
+    TnewProject& form = newProject();
+    form.bibliotek->setText(dir.path());
+    form.copyProject->clear();
+    for (const char* name : { "", "   " }) {
+        SCOPED_TRACE(name);
+        messages.errors.clear();
+        form.newProj->setText(QString::fromLatin1(name));
+        form.setResult(0);
+        form.skapa->click();
+        EXPECT_EQ(form.result(), 0);
+        EXPECT_EQ(messages.errors, QList<int> { 283 });
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
 }

@@ -2,6 +2,7 @@
 #include "ui/dialogs/edit_bitmap_form.h"
 
 #include "editor/page_pictures.h"
+#include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "platform/files.h"
@@ -14,15 +15,16 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFrame>
 #include <QGridLayout>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPixmap>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace
@@ -32,6 +34,8 @@ constexpr int kCaption = 1190;
 constexpr int kFolderLabel = 1191;
 constexpr int kPreviewSize = 200;
 constexpr int kHelpText = 1102;
+// "The picture ##1 is not in the project's picture folder ##2 ..."
+constexpr int kPictureOutsideFolderError = 1658;
 
 FirstUseForm<TeditBitmap> form;
 
@@ -129,8 +133,26 @@ void TeditBitmap::keyPressEvent(QKeyEvent* event)
     QFileDialog::keyPressEvent(event);
 }
 
+void TeditBitmap::accept()
+{
+    // The file dialog names a missing file and opens a folder itself; an existing file that the
+    // page could not draw is refused here, with the reason.
+    // A path typed while the list still holds the preselected file selects both: each counts.
+    for (const QString& path : selectedFiles()) {
+        if (m_model && QFileInfo(path).isFile() && !m_model->holds(path)) {
+            TerrorMsg& error = errorMsg();
+            error.text1 = QDir::toNativeSeparators(path);
+            error.text2 = QDir::toNativeSeparators(m_folder);
+            error.visa(kPictureOutsideFolderError);
+            return;
+        }
+    }
+    QFileDialog::accept();
+}
+
 int TeditBitmap::showModel(TeditBitmapModel& d)
 {
+    m_model = &d;
     m_folder = d.folder;
     m_helpContext = d.helpContext;
     createFolders(d.folder);
@@ -142,6 +164,7 @@ int TeditBitmap::showModel(TeditBitmapModel& d)
         selectFile(d.folder + preselected);
     showPreview(preselected.isEmpty() ? QString() : d.folder + preselected);
     const int result = show_dialog_centred(*this);
+    m_model = nullptr;
     if (result == QDialog::Accepted && d.accept(selectedFiles().value(0)))
         return 1;
     d.bitmap_selected.clear();

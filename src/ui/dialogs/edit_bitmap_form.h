@@ -27,10 +27,15 @@ public:
     // Reads the folder again (F5): files written while the dialog is open show as they are now.
     void refreshList();
 
+    // OK, Enter or a double click: a file outside the picture folder, or one of the folder that
+    // is no picture file, is refused with error 1658 and the dialog stays open.
+    void accept() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    TeditBitmapModel* m_model = nullptr; // while shown
     QString m_folder;
     int m_helpContext = 0;
 };

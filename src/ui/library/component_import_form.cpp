@@ -15,7 +15,6 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -23,6 +22,8 @@
 
 namespace
 {
+
+constexpr int kCloseText = 1099;
 
 int language()
 {
@@ -119,7 +120,7 @@ TdBimport::TdBimport(QWidget* parent)
     asksBeforeDiscarding = false; // a choice or a run: Cancel loses no work
     uiTexts().caption(this, 118);
     setObjectName(QStringLiteral("TdBimport"));
-    setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("mbHelp"));
+    setButtonNames(QStringLiteral("close"), QStringLiteral("av"), QStringLiteral("mbHelp"));
     helpContext = 2040;
     auto* top = new QHBoxLayout;
     auto button = [&](const char* name, int text) {
@@ -158,8 +159,10 @@ TdBimport::TdBimport(QWidget* parent)
     v->addLayout(top);
     v->addWidget(m_view, 1);
     v->addLayout(buttonRow());
-    okButton()->hide();
+    // Each run stores what it imported: the window closes with Close (or Esc), as the component
+    // table does.
     cancelButton()->hide();
+    setOkCaption(kCloseText);
     resize(1071, 602);
     setMinimumSize(900, 480);
 
@@ -202,16 +205,6 @@ bool TdBimport::run()
     m_model->reset();
     showCentred();
     return tree_needs_update;
-}
-
-void TdBimport::keyPressEvent(QKeyEvent* event)
-{
-    // Esc does not close the dialog: only its close box or a successful run does.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    FormBase::keyPressEvent(event);
 }
 
 void TdBimport::chooseFile()

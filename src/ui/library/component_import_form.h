@@ -52,9 +52,6 @@ public:
     GridTableView* grid() const { return m_view; }
     QComboBox* existingChoice() const { return m_cb1; }
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void chooseFile();
     void headerMenu(int column, const QPoint& at);
