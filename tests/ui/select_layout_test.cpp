@@ -83,6 +83,11 @@ protected:
     // Right-clicks cell (r, c) of the text grid and picks the popup item named `pick`.
     static Popup rightClick(int r, int c, const QString& pick)
     {
+        return click(r, c, pick, Qt::RightButton);
+    }
+    // Clicks cell (r, c) of the text grid with `button` and picks the popup item named `pick`.
+    static Popup click(int r, int c, const QString& pick, Qt::MouseButton button)
+    {
         QTableWidget* grid = selectLayout().textGrid();
         const QPoint at = grid->visualRect(grid->model()->index(r, c)).center();
         Popup shown;
@@ -104,8 +109,12 @@ protected:
                 chosen->trigger();
         });
         answer.start(0);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(grid->viewport(), &event);
+        if (button == Qt::RightButton) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(grid->viewport(), &event);
+        } else {
+            QTest::mouseClick(grid->viewport(), button, Qt::NoModifier, at);
+        }
         return shown;
     }
     // Types `text` into cell (r, c) of the text grid and presses `key` (none: the edit stays
@@ -511,28 +520,31 @@ TEST_F(SelectLayoutTest, ALayoutSymbolFromAComponentTakesTheComponentsLayoutSymb
     EXPECT_EQ(layoutPlacementInput().bibID, symbolA);
 }
 
+// The names of the justifications, which the program takes from its language at start-up, for
+// the time of a test.
+struct JustificationNames {
+    std::array<QString*, 6> names { &text20, &text21, &text22, &text23, &text24, &text25 };
+    std::array<QString, 6> before;
+    JustificationNames()
+    {
+        for (size_t k = 0; k < names.size(); ++k) {
+            before[k] = *names[k];
+            *names[k] = lang_get_text(20 + int(k), programSettings().languageIndex);
+        }
+    }
+    ~JustificationNames()
+    {
+        for (size_t k = 0; k < names.size(); ++k)
+            *names[k] = before[k];
+    }
+};
+
 // A right click on a text cell offers the choices of that cell; each item writes its value into
 // the row. Automatic placement is offered for a library layout symbol's texts only, and the
 // justification and rotation of an automatic text are not the user's to choose.
 TEST_F(SelectLayoutTest, RightClicksOnTheTextCellsOfferTheirChoices)
 {
-    // The names of the justifications, which the program takes from its language at start-up.
-    struct JustificationNames {
-        std::array<QString*, 6> names { &text20, &text21, &text22, &text23, &text24, &text25 };
-        std::array<QString, 6> before;
-        JustificationNames()
-        {
-            for (size_t k = 0; k < names.size(); ++k) {
-                before[k] = *names[k];
-                *names[k] = lang(20 + int(k));
-            }
-        }
-        ~JustificationNames()
-        {
-            for (size_t k = 0; k < names.size(); ++k)
-                *names[k] = before[k];
-        }
-    } justificationNames;
+    const JustificationNames justificationNames;
     struct Case {
         const char* name;
         int column;
@@ -581,6 +593,49 @@ TEST_F(SelectLayoutTest, RightClicksOnTheTextCellsOfferTheirChoices)
         EXPECT_EQ(cell(0, TselectLayout::ColJustY), lang(24));
         rightClick(0, TselectLayout::ColPlacement, QStringLiteral("pop2333"));
         EXPECT_EQ(cell(0, TselectLayout::ColPlacement), lang(2333));
+        static_cast<TselectLayout&>(dialog).cancelClick();
+        return dialog.result();
+    });
+    EXPECT_EQ(selectLayout().runNew(symbolA), 2);
+}
+
+// A left click on a manual text's justification or rotation opens the same choices as the right
+// button; on its visibility and placement, or on an automatic text, it opens nothing.
+TEST_F(SelectLayoutTest, LeftClicksOnJustificationAndRotationOpenTheirChoices)
+{
+    const JustificationNames justificationNames;
+    struct Case {
+        const char* name;
+        int column;
+        const char* popup; // none: the click opens no menu
+        const char* pick;
+        QString shows; // the cell after the pick
+    };
+    const Case outline[] = {
+        { "justified centre", TselectLayout::ColJustX, "tjPopX", "tj2x", lang(21) },
+        { "justified at the bottom", TselectLayout::ColJustY, "tjPopY", "tj3Y", lang(25) },
+        { "turned", TselectLayout::ColRotation, "rotPopup", "rot180", QStringLiteral("180") },
+        { "shown", TselectLayout::ColShown, "", "pop2330", lang(2331) },
+        { "placed", TselectLayout::ColPlacement, "", "pop2333", lang(2332) },
+    };
+    ScopedModalHandler outlineHandler([&](QDialog& dialog) {
+        for (const Case& c : outline) {
+            SCOPED_TRACE(c.name);
+            const Popup shown = click(1, c.column, QLatin1String(c.pick), Qt::LeftButton);
+            EXPECT_EQ(shown.name, QLatin1String(c.popup));
+            EXPECT_EQ(cell(1, c.column), c.shows);
+        }
+        static_cast<TselectLayout&>(dialog).cancelClick();
+        return dialog.result();
+    });
+    EXPECT_EQ(selectLayout().runNew(0), 2);
+    const LayoutTextRow second = selectLayout().input().texts[1];
+    EXPECT_EQ(second.rotation, 180);
+    EXPECT_FALSE(second.visible);
+
+    ScopedModalHandler libraryHandler([](QDialog& dialog) {
+        // The library's text is placed automatically: nothing to choose by hand.
+        EXPECT_TRUE(click(0, TselectLayout::ColRotation, QString(), Qt::LeftButton).name.isEmpty());
         static_cast<TselectLayout&>(dialog).cancelClick();
         return dialog.result();
     });

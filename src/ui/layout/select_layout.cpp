@@ -286,6 +286,16 @@ TselectLayout::TselectLayout(QWidget* parent)
         if (QMenu* menu = index.isValid() ? cellPopup(index.row(), index.column()) : nullptr)
             menu->exec(m_grid->viewport()->mapToGlobal(at));
     });
+    // A plain click on a manual text's justification or rotation opens its choices too; the
+    // visibility and placement menus stay on the right button, where a click only selects.
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        if (c != ColJustX && c != ColJustY && c != ColRotation)
+            return;
+        if (QMenu* menu = cellPopup(r, c)) {
+            const QRect cellRect = m_grid->visualRect(m_grid->model()->index(r, c));
+            menu->exec(m_grid->viewport()->mapToGlobal(cellRect.bottomLeft()));
+        }
+    });
 }
 
 QString TselectLayout::text(int n) const

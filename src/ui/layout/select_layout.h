@@ -96,7 +96,8 @@ public:
     void showPreview();
     void refreshPreview();
 
-    // The popup a right click on cell (r, c) of the text grid opens, its items enabled as they
+    // The popup a right click on cell (r, c) of the text grid opens (a left click too on the
+    // justification and rotation cells), its items enabled as they
     // apply to that row; null where the cell offers none. Its items change row r.
     QMenu* cellPopup(int r, int c);
 
