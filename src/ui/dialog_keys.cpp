@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyledItemDelegate>
 
 namespace
@@ -12,10 +13,22 @@ namespace
 class OkOnEnterDelegate : public QStyledItemDelegate
 {
 public:
-    OkOnEnterDelegate(QAbstractItemView* grid, std::function<void()> ok)
+    OkOnEnterDelegate(QAbstractItemView* grid, std::function<void()> ok, bool eachKey)
         : QStyledItemDelegate(grid)
         , m_ok(std::move(ok))
+        , m_eachKey(eachKey)
     {
+    }
+
+    QWidget* createEditor(
+        QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && m_eachKey) {
+            auto* self = const_cast<OkOnEnterDelegate*>(this);
+            connect(line, &QLineEdit::textEdited, self, [self, line] { Q_EMIT self->commitData(line); });
+        }
+        return editor;
     }
 
 protected:
@@ -37,6 +50,7 @@ protected:
 
 private:
     std::function<void()> m_ok;
+    bool m_eachKey = false;
 };
 
 } // namespace
@@ -59,9 +73,9 @@ bool take_ok_cancel_key(
     }
 }
 
-void ok_on_enter_in_cells(QAbstractItemView* grid, std::function<void()> ok)
+void ok_on_enter_in_cells(QAbstractItemView* grid, std::function<void()> ok, bool eachKey)
 {
-    grid->setItemDelegate(new OkOnEnterDelegate(grid, std::move(ok)));
+    grid->setItemDelegate(new OkOnEnterDelegate(grid, std::move(ok), eachKey));
 }
 
 bool is_enter_in(const QKeyEvent* event, const QWidget* area)

@@ -21,6 +21,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
@@ -87,6 +88,15 @@ protected:
     }
 
     // Makes the picker's row of `symbol` the current one.
+    // The picker over two placed symbols, H1 and S1, none of them chosen.
+    TselectKompLayout& pickerOverH1AndS1()
+    {
+        placedSymbol(QStringLiteral("H1"), 0);
+        placedSymbol(QStringLiteral("S1"), 0);
+        TselectKompLayout& picker = selectKompLayout();
+        picker.valdSymbolID = -1;
+        return picker;
+    }
     static void chooseSymbol(TselectKompLayout& picker, int symbol)
     {
         const std::vector<PickedSymbolRow>& rows = picker.shownSymbols();
@@ -203,10 +213,7 @@ TEST_F(SymbolEngravingTest, TheInsertCommandsPickerStartsWithoutAnEngravingChose
 // is open; it never chooses the current symbol.
 TEST_F(SymbolEngravingTest, EnterInThePlacedSymbolPickersFilterRowFiltersAtOnce)
 {
-    placedSymbol(QStringLiteral("H1"), 0);
-    placedSymbol(QStringLiteral("S1"), 0);
-    TselectKompLayout& picker = selectKompLayout();
-    picker.valdSymbolID = -1;
+    TselectKompLayout& picker = pickerOverH1AndS1();
     ScopedModalHandler handler([&](QDialog& dialog) {
         QTableWidget* filter = picker.filterGrid();
         EXPECT_EQ(picker.shownSymbols().size(), 2u);
@@ -227,6 +234,43 @@ TEST_F(SymbolEngravingTest, EnterInThePlacedSymbolPickersFilterRowFiltersAtOnce)
         return dialog.result();
     });
     EXPECT_EQ(picker.run(PickerMode::Engravings, 685), 2);
+}
+
+// Typing a pattern filters the list a moment after the last key, with the edit still open and
+// without Enter.
+TEST_F(SymbolEngravingTest, ThePlacedSymbolPickerFiltersWhileAPatternIsTyped)
+{
+    TselectKompLayout& picker = pickerOverH1AndS1();
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        dialog.show();
+        QTableWidget* filter = picker.filterGrid();
+        EXPECT_TRUE(type_in_cell(filter, 0, 3, QStringLiteral("*h1")));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return picker.shownSymbols().size() == 1; }));
+        EXPECT_NE(filter->indexWidget(filter->model()->index(0, 3)), nullptr); // still editing
+        picker.cancelClick();
+        return dialog.result();
+    });
+    EXPECT_EQ(picker.run(PickerMode::Engravings, 685), 2);
+}
+
+// OK is off while no symbol is chosen, in both modes, and on as soon as one is.
+TEST_F(SymbolEngravingTest, ThePlacedSymbolPickersOkWaitsForASymbol)
+{
+    const int symbol = placedSymbol(QStringLiteral("S1"), 0);
+    TselectKompLayout& picker = selectKompLayout();
+    for (const PickerMode mode : { PickerMode::Components, PickerMode::Engravings }) {
+        SCOPED_TRACE(int(mode));
+        picker.valdSymbolID = -1;
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            EXPECT_EQ(picker.symbolGrid()->currentRow(), -1);
+            EXPECT_FALSE(picker.okButton()->isEnabled());
+            chooseSymbol(picker, symbol);
+            EXPECT_TRUE(picker.okButton()->isEnabled());
+            picker.cancelClick();
+            return dialog.result();
+        });
+        EXPECT_EQ(picker.run(mode, 685), 2);
+    }
 }
 
 // A symbol without engravings has none to place: the picker stays open and says where an

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -138,11 +139,14 @@ TselectKompLayout::TselectKompLayout(QWidget* parent)
         }
     });
     connect(m_timer, &QTimer::timeout, this, [this] { fillSymbols(); });
-    // Enter that ends a pattern's edit filters at once as well.
-    ok_on_enter_in_cells(m_filter, [this] {
-        m_timer->stop();
-        fillSymbols();
-    });
+    // Each key typed into a pattern restarts the delay; Enter that ends the edit filters at once.
+    ok_on_enter_in_cells(
+        m_filter,
+        [this] {
+            m_timer->stop();
+            fillSymbols();
+        },
+        true);
     connect(m_filter->horizontalHeader(), &QHeaderView::sectionClicked, this,
         [this](int column) { sortClick(column); });
     connect(m_filter->horizontalHeader(), &QHeaderView::sectionResized, this,
@@ -270,6 +274,8 @@ void TselectKompLayout::sortClick(int column)
 void TselectKompLayout::fillDetails()
 {
     const qint32 symbol = currentSymbol();
+    // Nothing to choose until a symbol is: OK stays off rather than doing nothing.
+    okButton()->setEnabled(symbol > 0);
     m_detailRows
         = symbol > 0 ? placed_symbol_detail_rows(mode(), symbol, texts) : std::vector<PickerDetailRow> {};
     const QSignalBlocker block(m_details);
