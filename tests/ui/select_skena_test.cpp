@@ -12,6 +12,8 @@
 #include "ui/library/preview_form.h"
 #include "ui/modal_runner.h"
 
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
@@ -117,4 +119,27 @@ TEST_F(SelectSkenaTest, ThePreviewStandsOverTheDialog)
     EXPECT_TRUE(over);
     EXPECT_FALSE(previewForm().isVisible()); // it goes with the dialog
     destroyPreviewForm();
+}
+
+// The duct dialog's rotation buttons stand behind the caption "Rotation"; the list of duct looks
+// and the list of label looks keep captions that name them.
+TEST_F(SelectSkenaTest, TheDuctDialogsCaptionsNameTheirChoices)
+{
+    TselectKKanal& duct = selectKKanal();
+    duct.adjustSize();
+    duct.layout()->activate();
+    const auto caption = [&](const char* name) {
+        const QLabel* label = duct.findChild<QLabel*>(QLatin1String(name));
+        return label ? label->text() : QString();
+    };
+    const auto lang = [](int n) { return lang_get_text(n, programSettings().languageIndex); };
+    EXPECT_EQ(caption("n2"), lang(1609));
+    EXPECT_EQ(caption("nKanal"), lang(2266));
+    EXPECT_EQ(caption("n3"), lang(1610));
+    // The caption shares the row of the four buttons, before the first.
+    const QLabel* rotation = duct.findChild<QLabel*>(QStringLiteral("n2"));
+    const QWidget* first = duct.findChild<QWidget*>(QStringLiteral("gr0"));
+    ASSERT_TRUE(rotation && first);
+    EXPECT_LT(rotation->geometry().right(), first->geometry().left());
+    EXPECT_TRUE(rotation->geometry().intersects(QRect(0, first->geometry().top(), duct.width(), first->height())));
 }

@@ -296,12 +296,18 @@ TselectKKanal::TselectKKanal(QWidget* parent)
     textUtseende->setCurrentIndex(1);
     auto* grid = static_cast<QGridLayout*>(commonLayout());
     auto* looks = new QGridLayout;
-    // The duct's look has a caption of its own: text 1609 names rotations elsewhere.
+    // The rotation buttons read "Rotation" before them; the list of duct looks keeps a caption of
+    // its own ("Duct"), since "Rotation" beside a list of looks would name the wrong choice.
+    auto* rotationCaption = uiTexts().label(1609, this);
+    rotationCaption->setObjectName(QStringLiteral("n2"));
+    if (auto* rotationRow = qobject_cast<QBoxLayout*>(grid->itemAtPosition(3, 0)->layout()))
+        rotationRow->insertWidget(0, rotationCaption);
     const std::array<int, 3> captions { 2265, 2266, 1610 };
+    const std::array<const char*, 3> labelNames { "n1", "nKanal", "n3" };
     const std::array<QWidget*, 3> fields { nullptr, kanalUtseende, textUtseende };
     for (size_t i = 0; i < captions.size(); ++i) {
         auto* label = uiTexts().label(captions[i], this);
-        label->setObjectName(QStringLiteral("n%1").arg(i + 1));
+        label->setObjectName(QLatin1String(labelNames[i]));
         looks->addWidget(label, int(i), 0);
         if (fields[i])
             looks->addWidget(fields[i], int(i), 1);
