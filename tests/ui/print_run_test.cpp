@@ -20,7 +20,6 @@
 #include "model/error_service.h"
 #include "model/file_helpers.h"
 #include "model/layout_service.h"
-#include "model/list_service.h"
 #include "model/lista_table.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
@@ -70,6 +69,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTransform>
 #include <algorithm>
@@ -1346,22 +1346,26 @@ TEST(ExampleListPage, ThePdfReadsNoListThroughADataFolderThatBecameALink)
     ASSERT_TRUE(example.opened);
     PageReference page;
     for (int row = 1; row < familyRowCount<pageSummary>() && page.ref_nuSida == 0; ++row)
-        if (get_pageSummary(row).aktiv && is_lista_type(get_pageSummary(row).typ))
+        if (get_pageSummary(row).aktiv && get_pageSummary(row).typ >= 10 && get_pageSummary(row).typ <= 19)
             page.ref_nuSida = row;
     ASSERT_GT(page.ref_nuSida, 0);
     oppnaSida(0, 0, 1, -1, -1, page.ref_nuSida, 1);
     ASSERT_EQ(doc().pageSetting.ref_nuSida, page.ref_nuSida);
 
     // The folder elsewhere: a copy of Data whose list files hold a decoy in place of the longest
-    // text the list page shows.
+    // text of the list's rows that the list page shows.
     const QString data = doc().projectSetting.nuBibliotek + QStringLiteral("Data");
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
     QMap<QString, QByteArray> files = folderBytes(data);
+    QSet<QString> cells;
+    for (int row = 0; row < listaTable().rowCount(); ++row)
+        for (int column = 0; column < kListaTextColumns; ++column)
+            cells.insert(listaTable().text(column, row));
     QString shown;
     for (int i = 0; i < doc().openPage.textNasta; ++i) {
         const QString text = page_textObjekt_shownText(i);
-        if (text.size() > shown.size() && text.size() >= 6) {
+        if (text.size() > shown.size() && text.size() >= 6 && cells.contains(text)) {
             for (auto it = files.begin(); it != files.end(); ++it)
                 if (it.key().contains(QStringLiteral(".qlp")) && it.value().contains(storedListText(text)))
                     shown = text;
