@@ -20,6 +20,7 @@
 #include "model/error_service.h"
 #include "model/file_helpers.h"
 #include "model/layout_service.h"
+#include "model/lista_table.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/progress_service.h"
@@ -29,6 +30,7 @@
 #include "model/store_rows.h"
 #include "model/translation_slots.h"
 #include "platform/fonts.h"
+#include "render/border_zones.h"
 #include "render/font_metrics.h"
 #include "render/open_page_model.h"
 #include "render/output_modes.h"
@@ -62,10 +64,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QMap>
 #include <QPageSize>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTransform>
 #include <algorithm>
@@ -1221,40 +1225,173 @@ TEST(ExamplePdf, AnEmptiedPageOfAnUnsavedProjectIsOutput)
     EXPECT_TRUE(pdf.startsWith(fixture.root())) << pdf.toStdString();
 }
 
-// The cable duct of the example's cabinet layout with its size label ("WxHxL:" and its width,
-// height and length): the label is written into the PDF and the DXF as it shows on the page.
-TEST(ExampleLayout, TheDuctLabelGoesIntoThePdfAndTheDxf)
+namespace
+{
+
+// How often each of `texts` stands as a whole word in `output` falls short of what it should:
+// the texts with fewer words than wanted, as "text (found of wanted)".
+QStringList missingWords(const QString& output, const QMap<QString, int>& texts)
+{
+    const QStringList words = output.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    QStringList missing;
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
+        const auto found = std::count(words.begin(), words.end(), it.key());
+        if (found < it.value())
+            missing << QStringLiteral("%1 (%2 of %3)").arg(it.key()).arg(found).arg(it.value());
+    }
+    return missing;
+}
+
+} // namespace
+
+// The labels of composed drawings are written into the PDF and the DXF as they show on the
+// page: the size label of the cable duct of the example's cabinet layout ("WxHxL:" and its
+// width, height and length), and the zone labels in the borders of a circuit page, each as
+// often as the borders show it.
+TEST(ExampleLabels, TheDuctAndZoneLabelsGoIntoThePdfAndTheDxf)
+{
+    struct Case {
+        const char* name;
+        qint32 pageType;
+        // The texts the page shows, each with how often; the page is open.
+        std::function<QMap<QString, int>()> texts;
+    };
+    const Case cases[] = {
+        { "duct label", sidaTyp_layout,
+            [] { return QMap<QString, int> { { QStringLiteral("40x60x330"), 1 } }; } },
+        { "zone labels", 1,
+            [] {
+                QMap<QString, int> labels;
+                for (const PageZoneItem& item : page_zone_items())
+                    if (item.kind == PageZoneItem::Kind::Label)
+                        ++labels[item.label];
+                return labels;
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectSessionFixture fixture;
+        OpenExample example(fixture);
+        ASSERT_TRUE(example.opened);
+        // The duct takes its label from the project: "WxHxL:" with the three sizes.
+        doc().projectSetting.kabelkanal_text = 3;
+        PageReference page;
+        for (int row = 1; row < familyRowCount<pageSummary>() && page.ref_nuSida == 0; ++row)
+            if (get_pageSummary(row).aktiv && get_pageSummary(row).typ == c.pageType)
+                page.ref_nuSida = row;
+        ASSERT_GT(page.ref_nuSida, 0);
+        oppnaSida(0, 0, 1, -1, -1, page.ref_nuSida, 1);
+        ASSERT_EQ(doc().pageSetting.ref_nuSida, page.ref_nuSida);
+        const QMap<QString, int> texts = c.texts();
+        ASSERT_FALSE(texts.isEmpty());
+        PrintRunOptions options;
+        options.choice = PrintChoice::CurrentPage;
+        options.pdfFileName = fixture.root() + QStringLiteral("/page.pdf");
+        options.dxfFolder = fixture.root() + QStringLiteral("/dxf/");
+        ASSERT_TRUE(QDir().mkpath(options.dxfFolder));
+
+        options.jobType = printJob_pdf;
+        ASSERT_EQ(print_projekt_pages(options, page), 1);
+        const ToolRun pdf = runTool("pdftotext", { "-raw", options.pdfFileName, "-" });
+        if (!pdf.ran)
+            FAIL() << "pdftotext is not installed (tools/setup.sh installs it): PDF not read";
+        EXPECT_EQ(missingWords(pdf.output, texts), QStringList()) << pdf.output.toStdString();
+
+        options.jobType = printJob_dxf;
+        ASSERT_EQ(print_projekt_pages(options, page), 1);
+        const ToolRun dxf = dxfTexts(options.dxfFolder);
+        if (!dxf.ran)
+            FAIL() << "Python's ezdxf is not installed (tools/setup.sh installs it): DXF not read";
+        ASSERT_EQ(dxf.exitCode, 0) << dxf.output.toStdString();
+        EXPECT_EQ(missingWords(dxf.output, texts), QStringList()) << dxf.output.toStdString();
+        EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+    }
+}
+
+namespace
+{
+
+// `text` as a list file stores it: its length in 16-bit units, then its UTF-16 units.
+QByteArray storedListText(const QString& text)
+{
+    QByteArray bytes;
+    const auto put = [&bytes](quint16 unit) {
+        bytes.append(char(unit & 0xff));
+        bytes.append(char(unit >> 8));
+    };
+    put(quint16(text.size()));
+    for (const QChar c : text)
+        put(c.unicode());
+    return bytes;
+}
+
+// The bytes of every file directly in `folder`, by name.
+QMap<QString, QByteArray> folderBytes(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        files[name] = readAll(folder + QLatin1Char('/') + name);
+    return files;
+}
+
+} // namespace
+
+// The PDF of a list page takes its rows from the project's own Data folder: once "Data" became
+// a link to a folder elsewhere whose list file of that page holds a decoy text, the PDF does not
+// carry the decoy, and the folder elsewhere is left as it was.
+TEST(ExampleListPage, ThePdfReadsNoListThroughADataFolderThatBecameALink)
 {
     ProjectSessionFixture fixture;
     OpenExample example(fixture);
     ASSERT_TRUE(example.opened);
-    // The duct takes its label from the project: "WxHxL:" with the three sizes.
-    doc().projectSetting.kabelkanal_text = 3;
-    PageReference layout;
-    for (int row = 1; row < familyRowCount<pageSummary>() && layout.ref_nuSida == 0; ++row)
-        if (get_pageSummary(row).aktiv && get_pageSummary(row).typ == sidaTyp_layout)
-            layout.ref_nuSida = row;
-    ASSERT_GT(layout.ref_nuSida, 0);
-    const QString label = QStringLiteral("40x60x330");
-    PrintRunOptions options;
-    options.choice = PrintChoice::CurrentPage;
-    options.pdfFileName = fixture.root() + QStringLiteral("/layout.pdf");
-    options.dxfFolder = fixture.root() + QStringLiteral("/dxf/");
-    ASSERT_TRUE(QDir().mkpath(options.dxfFolder));
+    PageReference page;
+    for (int row = 1; row < familyRowCount<pageSummary>() && page.ref_nuSida == 0; ++row)
+        if (get_pageSummary(row).aktiv && get_pageSummary(row).typ >= 10 && get_pageSummary(row).typ <= 19)
+            page.ref_nuSida = row;
+    ASSERT_GT(page.ref_nuSida, 0);
+    oppnaSida(0, 0, 1, -1, -1, page.ref_nuSida, 1);
+    ASSERT_EQ(doc().pageSetting.ref_nuSida, page.ref_nuSida);
 
+    // The folder elsewhere: a copy of Data whose list files hold a decoy in place of the longest
+    // text of the list's rows that the list page shows.
+    const QString data = doc().projectSetting.nuBibliotek + QStringLiteral("Data");
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    QMap<QString, QByteArray> files = folderBytes(data);
+    QSet<QString> cells;
+    for (int row = 0; row < listaTable().rowCount(); ++row)
+        for (int column = 0; column < kListaTextColumns; ++column)
+            cells.insert(listaTable().text(column, row));
+    QString shown;
+    for (int i = 0; i < doc().openPage.textNasta; ++i) {
+        const QString text = page_textObjekt_shownText(i);
+        if (text.size() > shown.size() && text.size() >= 6 && cells.contains(text)) {
+            for (auto it = files.begin(); it != files.end(); ++it)
+                if (it.key().contains(QStringLiteral(".qlp")) && it.value().contains(storedListText(text)))
+                    shown = text;
+        }
+    }
+    ASSERT_FALSE(shown.isEmpty());
+    const QString decoy = QStringLiteral("ZQXJWV").leftJustified(int(shown.size()), QLatin1Char('Z'));
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        if (it.key().contains(QStringLiteral(".qlp")))
+            it.value().replace(storedListText(shown), storedListText(decoy));
+        writeAll(outside.filePath(it.key()), it.value());
+    }
+    ASSERT_TRUE(QFile::rename(data, data + QStringLiteral(".real")));
+    ASSERT_TRUE(QFile::link(outside.path(), data));
+    listaTables() = ListaTables {};
+
+    PrintRunOptions options;
+    options.choice = PrintChoice::AllSheetsOfPage;
     options.jobType = printJob_pdf;
-    ASSERT_EQ(print_projekt_pages(options, layout), 1);
+    options.pdfFileName = fixture.root() + QStringLiteral("/list.pdf");
+    const int printed = print_projekt_pages(options, page);
+    ASSERT_TRUE(QFileInfo::exists(options.pdfFileName)) << printed << " errors " << fixture.shown.errors.size()
+                                                        << " first " << (fixture.shown.errors.isEmpty() ? 0 : fixture.shown.errors.first());
     const ToolRun pdf = runTool("pdftotext", { "-raw", options.pdfFileName, "-" });
     if (!pdf.ran)
         FAIL() << "pdftotext is not installed (tools/setup.sh installs it): PDF not read";
-    EXPECT_TRUE(pdf.output.contains(label)) << pdf.output.toStdString();
-
-    options.jobType = printJob_dxf;
-    ASSERT_EQ(print_projekt_pages(options, layout), 1);
-    const ToolRun dxf = dxfTexts(options.dxfFolder);
-    if (!dxf.ran)
-        FAIL() << "Python's ezdxf is not installed (tools/setup.sh installs it): DXF not read";
-    ASSERT_EQ(dxf.exitCode, 0) << dxf.output.toStdString();
-    EXPECT_TRUE(dxf.output.contains(label)) << dxf.output.toStdString();
-    EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+    EXPECT_FALSE(pdf.output.contains(QStringLiteral("ZQXJWV"))) << pdf.output.toStdString();
+    EXPECT_TRUE(folderBytes(outside.path()) == files);
 }
