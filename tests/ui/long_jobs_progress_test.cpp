@@ -57,6 +57,10 @@ class LongJobsProgress : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The forms earlier tests of this program made and kept go first, as at the program's
+        // end: this test starts the program afresh, and a leftover hidden form would take its
+        // share of every step's work.
+        end_quelt_program();
         // A program folder of the files the build ships.
         const QString shipped = QStringLiteral(QUELT_PROGRAM_DIR);
         for (const char* name : { "Quelt_settings.qls", "Quelt.qll", "Quelt.qll00" })
