@@ -147,19 +147,13 @@ void linkModule(int moduleRow, const pageSymbol_Memory& module, int textSource)
         writeIOlink(e.ioRow, e.pointSymbol, e.pointRow);
 }
 
+} // namespace
+
 // --- Contact groups -------------------------------------------------------------------------
 
-struct ContactGroup {
-    QStringList names;
-    qint32 firstRow = 0;
-    qint32 contact = 0;
-};
-
-// Groups 1 to kMainSymbolGroups of a main symbol (index 0 unused); a group number that never
-// occurs keeps no first row and no names.
-std::vector<ContactGroup> mainSymbolGroups(int symbolRow, const pageSymbol_Memory& s)
+std::vector<MainSymbolContactGroup> main_symbol_contact_groups(int symbolRow, const pageSymbol_Memory& s)
 {
-    std::vector<ContactGroup> groups(1);
+    std::vector<MainSymbolContactGroup> groups(1);
     const int logicRows = rowCount(StoreFamily::pageLogic);
     bool reported = false;
     for (int r = std::max(s.logicStart, 1); r < logicRows; ++r) {
@@ -179,7 +173,7 @@ std::vector<ContactGroup> mainSymbolGroups(int symbolRow, const pageSymbol_Memor
         }
         if (l.group >= static_cast<int>(groups.size()))
             groups.resize(l.group + 1);
-        ContactGroup& g = groups[l.group];
+        MainSymbolContactGroup& g = groups[l.group];
         if (g.firstRow == 0)
             g.firstRow = r;
         if (g.names.size() >= kGroupNames) {
@@ -192,6 +186,9 @@ std::vector<ContactGroup> mainSymbolGroups(int symbolRow, const pageSymbol_Memor
     }
     return groups;
 }
+
+namespace
+{
 
 struct ContactConnections {
     QStringList names;
@@ -238,7 +235,7 @@ bool groupMatches(const QStringList& group, const QStringList& connections)
 }
 
 // The first group (from 1) that matches the connections, or 0.
-int matchingGroup(const std::vector<ContactGroup>& groups, const QStringList& connections)
+int matchingGroup(const std::vector<MainSymbolContactGroup>& groups, const QStringList& connections)
 {
     for (int g = 1; g < static_cast<int>(groups.size()); ++g)
         if (groupMatches(groups[g].names, connections))
@@ -257,7 +254,7 @@ void linkContact(int row, const pageSymbol_Memory& contact)
         const pageSymbol_Memory s = get_pageSymbol_Memory(j);
         if (!online(s) || s.groups <= 0 || !isMainKind(s.typ) || !sameDesignation(s, contact))
             continue;
-        if (matchingGroup(mainSymbolGroups(j, s), own.names) > 0)
+        if (matchingGroup(main_symbol_contact_groups(j, s), own.names) > 0)
             main = j;
     }
     writeLogicLink(own.firstRow, main);
@@ -265,7 +262,7 @@ void linkContact(int row, const pageSymbol_Memory& contact)
 
 void linkMainSymbol(int row, pageSymbol_Memory main)
 {
-    std::vector<ContactGroup> groups = mainSymbolGroups(row, main);
+    std::vector<MainSymbolContactGroup> groups = main_symbol_contact_groups(row, main);
     qint32 noted = 0;
     const int symbols = rowCount(StoreFamily::pageSymbol_Memory);
     for (int j = 1; j < symbols; ++j) {

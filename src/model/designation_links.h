@@ -3,8 +3,12 @@
 // They are rebuilt after an object of the designation was created, changed or deleted.
 #pragma once
 
+#include "model/record_families_pages.h"
+
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+#include <vector>
 
 // The most entries the working tables of one relink hold; rows beyond them are left as they
 // are and reported in the log.
@@ -36,3 +40,14 @@ void rebuild_parentChild_links(qint32 installation, qint32 location, const QStri
 // empty `symbolID` the whole project is relinked.
 void rebuild_IOlist_links(
     qint32 symbolRow, qint32 installation, qint32 location, const QString& symbolID, bool copyTexts);
+
+// A contact group of a main symbol: the names of its connections, its first logic row (whose
+// `info_RefID` names the contact symbol linked to it) and, while relinking, that contact.
+struct MainSymbolContactGroup {
+    QStringList names;
+    qint32 firstRow = 0;
+    qint32 contact = 0;
+};
+// Groups 1 to kMainSymbolGroups of main symbol `symbolRow` (`s`), read from its logic rows
+// (index 0 unused); a group number that never occurs keeps no first row and no names.
+std::vector<MainSymbolContactGroup> main_symbol_contact_groups(int symbolRow, const pageSymbol_Memory& s);
