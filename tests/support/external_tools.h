@@ -50,3 +50,19 @@ inline QString pythonWithEzdxf()
     }
     return {};
 }
+
+// The first lines of a Python program that reads the PDF named by its first argument through
+// qpdf's JSON: `j` the whole JSON, `objects` its objects, `get(v)` a value with its indirect
+// references followed, `pages` the page objects' references in order.
+inline QString qpdfJsonPython()
+{
+    return QStringLiteral(
+        "import sys, json, subprocess\n"
+        "j = json.loads(subprocess.run(['qpdf', '--json', sys.argv[1]], capture_output=True).stdout)\n"
+        "objects = j['qpdf'][1]\n"
+        "def get(v):\n"
+        "    while isinstance(v, str) and v.endswith(' R'):\n"
+        "        v = objects['obj:' + v]['value']\n"
+        "    return v\n"
+        "pages = [p['object'] for p in j['pages']]\n");
+}

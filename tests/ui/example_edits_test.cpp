@@ -25,8 +25,10 @@
 #include "render/page_view_services.h"
 #include "render/project_tree.h"
 #include "render/text_drawing.h"
+#include "support/example_editing.h"
 #include "support/fresh_page_view.h"
 #include "support/open_example.h"
+#include "support/placed_symbols.h"
 #include "ui/dialogs/edit_symbol_form.h"
 #include "ui/dialogs/object_property_forms.h"
 #include "ui/modal_runner.h"
@@ -43,25 +45,6 @@
 namespace
 {
 
-// The row of the active placed symbol designated `id`; 0 when there is none.
-int symbolRowOf(const QString& id)
-{
-    for (int row = 1; row < familyRowCount<pageSymbol_Memory>(); ++row)
-        if (get_pageSymbol_Memory(row).aktiv && get_pageSymbol_Memory(row).symbolID == id)
-            return row;
-    return 0;
-}
-
-// The open page's entry of placed symbol `row`; 0 when the page shows none.
-int entryOfSymbol(int row)
-{
-    const OpenPageState& p = doc().openPage;
-    for (int i = p.objektStart; i < p.objektNasta; ++i)
-        if (p.e_gfx[i].typ >= 140 && p.e_gfx[i].typ <= 149 && p.e_gfx[i].filID == row)
-            return i;
-    return 0;
-}
-
 int activeEngravings()
 {
     int n = 0;
@@ -70,36 +53,8 @@ int activeEngravings()
     return n;
 }
 
-class ExampleEdits : public ::testing::Test
+class ExampleEdits : public ExampleEditingTest
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(example.opened);
-        m_view = installObjectDialogView(&objectDialogsUi());
-    }
-    void TearDown() override
-    {
-        installObjectDialogView(m_view);
-        destroyEditSymbolForm();
-        destroyObjectPropertyForms();
-        editorState() = {};
-        close_document();
-        clear_projektMMTree();
-    }
-    // Opens the circuit page that shows placed symbol `row`.
-    static void openPageOf(int row)
-    {
-        const int page = get_pageSymbol_Memory(row).page_Ref;
-        oppnaSida(1, 0, 1, 0, 0, page, 1);
-        ASSERT_EQ(doc().pageSetting.ref_nuSida, page);
-    }
-
-    ProjectSessionFixture fixture;
-    OpenExample example { fixture };
-
-private:
-    ObjectDialogView* m_view = nullptr;
 };
 
 } // namespace

@@ -196,15 +196,8 @@ TEST_F(PrintRunTest, WholeProjectPdfIsValidWithPageTextsOutlineAndLinkToItsTarge
     // The link on the first page names the destination of the third page.
     const ToolRun resolved = runTool("python3",
         { "-c",
-            "import sys, json, subprocess\n"
-            "j = json.loads(subprocess.run(['qpdf', '--json', sys.argv[1]], capture_output=True).stdout)\n"
-            "objects = j['qpdf'][1]\n"
-            "def get(v):\n"
-            "    while isinstance(v, str) and v.endswith(' R'):\n"
-            "        v = objects['obj:' + v]['value']\n"
-            "    return v\n"
-            "pages = [p['object'] for p in j['pages']]\n"
-            "dest = get(get(get(pages[0])['/Annots'])[0])['/Dest']\n"
+            qpdfJsonPython()
+                + "dest = get(get(get(pages[0])['/Annots'])[0])['/Dest']\n"
             "if isinstance(dest, str) and dest.startswith(('u:', '/')):\n"
             "    root = get(objects['trailer']['value']['/Root'])\n"
             "    names = get(get(get(root['/Names'])['/Dests'])['/Names'])\n"
