@@ -3,11 +3,13 @@
 #include "analysis/symbol_objects.h"
 
 #include "analysis/component_blocks.h"
+#include "analysis/contact_mirror.h"
 #include "analysis/display_objects.h"
 #include "analysis/library_texts.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "model/bib_id.h"
 #include "model/check_log.h"
+#include "model/contact_mirror_option.h"
 #include "model/crossref_addresses.h"
 #include "model/designation_lookups.h"
 #include "model/designations.h"
@@ -351,6 +353,11 @@ void add_symbol_objects(int row, const pageSymbol_Memory& s, int ownerIndex, int
             addLogicText(e, s, row, ownerIndex);
         }
     }
+    // A main symbol with contact groups shows below itself the contacts it drives, when the
+    // project asks for it.
+    if (contact_mirrors_shown(doc().projectSetting) && !s.offline && s.groups > 0
+        && (s.typ == 140 || s.typ == 143 || s.typ == 148))
+        add_contact_mirror(row, s, cached, ownerIndex);
     // An offline symbol takes no part in the wiring; the arrow shows the user where it lies.
     if (s.offline)
         add_checkArrow(s.x1, s.y1, ownerIndex, row);

@@ -4,6 +4,7 @@
 #include "formats/project_file_reader.h"
 #include "formats/project_settings_block.h"
 #include "model/column_store.h"
+#include "model/contact_mirror_option.h"
 #include "model/e_global.h"
 #include "model/error_service.h"
 #include "model/file_helpers.h"
@@ -164,6 +165,9 @@ NewProjectResult create_new_project(
         // A new project starts from clean settings: nothing of the project open before (its
         // revision number, drawing headers 21-79, last page) carries over.
         doc().projectSetting = new_projectSetting(projectDefaultTexts, programSettings().computerSetting);
+        // Designers expect a coil to show its contacts; projects from before the option keep
+        // their pages as they were.
+        set_contact_mirrors_shown(doc().projectSetting, true);
     }
     if (!ok) {
         removeEmptyProjectFolders(folder);

@@ -4,6 +4,7 @@
 #include "formats/library_file_probes.h"
 #include "formats/project_settings_block.h"
 #include "model/bib_id.h"
+#include "model/contact_mirror_option.h"
 #include "model/designation_lookups.h"
 #include "model/error_service.h"
 #include "model/file_helpers.h"
@@ -146,6 +147,7 @@ void copyShownFields(const projectSetting_Memory& from, int lang, projectSetting
             &projectSetting_Memory::useRowRef, &projectSetting_Memory::useInstLocCrossRef,
             &projectSetting_Memory::useInstLocWirename, &projectSetting_Memory::transUseDefault })
         to.*flag = from.*flag;
+    set_contact_mirrors_shown(to, contact_mirrors_shown(from));
 
     to.pilNamn = from.pilNamn;
     to.pilStorlekX = from.pilStorlekX;

@@ -1,6 +1,7 @@
 // The settings block: round trip, the stored counter, the language rule, folder-relative
 // paths, the readers of earlier versions and the project defaults.
 #include "formats/project_settings_block.h"
+#include "model/contact_mirror_option.h"
 #include "model/e_global.h"
 #include "model/program_settings.h"
 #include "platform/byte_stream.h"
@@ -228,6 +229,50 @@ TEST_F(ProjectSettingsBlock, ReadingFixesSpareAndJumpMarkSize)
     ASSERT_TRUE(read_project_settings_232(in, read));
     EXPECT_EQ(read.jumpObjekt_size, 12000);
     EXPECT_FALSE(read.spare1);
+}
+
+// The contact mirror option rides in the lowest bit of the reserved integer: a block written
+// before the option (the integer 0) reads as off, a block of an earlier version carries it
+// through, and the option and the integer's other bits come back as they were written.
+TEST_F(ProjectSettingsBlock, ContactMirrorsShareTheReservedIntegerAndOlderBlocksReadAsOff)
+{
+    struct Case {
+        const char* name;
+        bool mirrors;
+        qint32 otherBits;
+        int minor, build; // the version of the block
+    };
+    const Case cases[] = {
+        { "off", false, 0, 3, 2 },
+        { "on", true, 0, 3, 2 },
+        { "off, other bits", false, 6, 3, 2 },
+        { "on, other bits", true, 6, 3, 2 },
+        { "on, version 2.2.1", true, 0, 2, 1 },
+        { "on, version 2.0.4", true, 0, 0, 4 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        projectSetting_Memory s;
+        s.spare125_4 = c.otherBits;
+        set_contact_mirrors_shown(s, c.mirrors);
+        ByteWriter out;
+        write_project_settings_block_of_version2(out, s, c.minor, c.build);
+        projectSetting_Memory read;
+        set_contact_mirrors_shown(read, !c.mirrors);
+        ByteReader in(out.take());
+        ASSERT_TRUE(read_project_settings_of_version2(in, read, c.minor, c.build));
+        EXPECT_EQ(contact_mirrors_shown(read), c.mirrors);
+        set_contact_mirrors_shown(read, false);
+        EXPECT_EQ(read.spare125_4, c.otherBits);
+    }
+    // A project written before the option: its reserved integer is 0.
+    projectSetting_Memory before;
+    ASSERT_EQ(before.spare125_4, 0);
+    projectSetting_Memory read;
+    set_contact_mirrors_shown(read, true);
+    ByteReader in(blockOf(before));
+    ASSERT_TRUE(read_project_settings_232(in, read));
+    EXPECT_FALSE(contact_mirrors_shown(read));
 }
 
 TEST_F(ProjectSettingsBlock, EveryTruncationAndAWrongMarkerFail)

@@ -9,6 +9,7 @@
 #include "make_example/example_project.h"
 #include "model/bib_id.h"
 #include "model/column_store.h"
+#include "model/contact_mirror_option.h"
 #include "model/error_service.h"
 #include "model/file_helpers.h"
 #include "model/program_settings.h"
@@ -504,6 +505,8 @@ TEST_F(ProjectSettingsForm, ANewProjectGoesToTheLibrariesTabAndOkLinksTheChosenL
     ASSERT_FALSE(doc().projectFolder.isEmpty());
     EXPECT_EQ(s.symbolDatabas_A1[3], library);
     EXPECT_EQ(s.symbolDatabas_ID1[3], symbib_read_file_stamp(library));
+    // A new project shows the contact mirrors under its coils.
+    EXPECT_TRUE(contact_mirrors_shown(s));
     // The project was saved and opened again with the library loaded in its slot.
     EXPECT_EQ(symbibSlot(3).slotFileName, library);
     EXPECT_GT(symbibSlot(3).entryCount(), 2);

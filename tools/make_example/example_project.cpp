@@ -45,6 +45,7 @@
 #include "model/annotation_service.h"
 #include "model/circuit_analysis_service.h"
 #include "model/column_store.h"
+#include "model/contact_mirror_option.h"
 #include "model/designation_links.h"
 #include "model/e_global.h"
 #include "model/editor_state.h"
@@ -1791,6 +1792,9 @@ bool inNewProject(
     settings.foretag_lev_namn = QStringLiteral("Example Electric");
     // Printed, the junctions of wires are dots.
     settings.printConnectionAsDot = 1;
+    // The pages keep the look they were drawn for; the project settings show the contact
+    // mirrors under the coils.
+    set_contact_mirrors_shown(settings, false);
     return body(lang);
 }
 

@@ -4,6 +4,7 @@
 
 #include "formats/project_settings_block.h"
 #include "model/bib_id.h"
+#include "model/contact_mirror_option.h"
 #include "model/designation_lookups.h"
 #include "model/e_global.h"
 #include "model/error_service.h"
@@ -476,6 +477,11 @@ void TprojectSettings::buildTabs()
     addLengthRows(drawing, drawingLengths.first(1));
     addLengthRows(group("scrBox", 4490), drawingLengths.subspan(1, kScreenLengths));
     addFlagRows(std::span(kDrawingFlags).subspan(kWireFlags));
+    // The contact mirror under coils, kept in a bit of the settings rather than a flag of its own.
+    auto* mirrors = new QCheckBox(this);
+    mirrors->setObjectName(QStringLiteral("contactMirrors"));
+    mirrors->setProperty("textNr", 15050);
+    drawing->addRow(mirrors);
     // Kept as loaded: the option is not offered to the user.
     checkBox(QStringLiteral("useInstLocCrossRef"))->setVisible(false);
     checkBox(QStringLiteral("useInstLocCrossRef"))->setEnabled(false);
@@ -830,6 +836,7 @@ void TprojectSettings::loadControls(const projectSetting_Memory& s)
             setLength(QString::fromLatin1(f.name), s.*f.field);
     for (const FlagField& f : kDrawingFlags)
         checkBox(QString::fromLatin1(f.name))->setChecked(s.*f.field);
+    checkBox(QStringLiteral("contactMirrors"))->setChecked(contact_mirrors_shown(s));
     checkValidCombos();
     checkBox(QStringLiteral("utskriftAnslutningBoll"))->setChecked(s.printConnectionAsDot == 1);
     for (const ChoiceField& c : kChoiceFields)
@@ -930,6 +937,7 @@ ProjectSettingsEntries TprojectSettings::entries() const
             v.*f.field = length(QString::fromLatin1(f.name));
     for (const FlagField& f : kDrawingFlags)
         v.*f.field = checkBox(QString::fromLatin1(f.name))->isChecked();
+    set_contact_mirrors_shown(v, checkBox(QStringLiteral("contactMirrors"))->isChecked());
     v.printConnectionAsDot = checkBox(QStringLiteral("utskriftAnslutningBoll"))->isChecked() ? 1 : 0;
     v.dec_digits = qint32(std::lround(numberEdit(QStringLiteral("value_dec_digits"))->value()));
     for (const ChoiceField& c : kChoiceFields)
