@@ -214,6 +214,20 @@ std::vector<symbolFil> boxWithLeads(
     return e;
 }
 
+// Leads from the right edge at `x` of a box to connection points 4 mm out, 5 mm apart from `top`
+// down: the control inputs of a drive beside its power leads.
+std::vector<symbolFil> rightLeads(double x, double top, std::initializer_list<const char*> names)
+{
+    std::vector<symbolFil> e;
+    double y = top;
+    for (const char* name : names) {
+        e.push_back(line(x, y, x + 4, y));
+        e.push_back(connection(121, x + 4, y, QLatin1String(name)));
+        y += 5;
+    }
+    return e;
+}
+
 // "~" with its left end at (x, y).
 std::vector<symbolFil> tilde(double x, double y)
 {
@@ -459,11 +473,11 @@ std::vector<LibrarySymbol> loadSymbols()
             "Nätaggregat 230 V AC / 24 V DC", powerSupply(), {}, 14),
         symbol(140, "FREQUENCY_CONVERTER", "T", "Frequency converter", "Frekvensomriktare",
             join({ boxWithLeads(30, 16, { "L1", "L2", "L3" }, { "U", "V", "W" }), { line(-15, 8, 15, -8) },
-                tilde(-12, -4), tilde(8, 4) }),
+                tilde(-12, -4), tilde(8, 4), rightLeads(15, -5, { "DI1", "DI2", "COM" }) }),
             {}, 20),
         symbol(140, "SOFT_STARTER", "T", "Soft starter", "Mjukstartare",
             join({ boxWithLeads(30, 16, { "1L1", "3L2", "5L3" }, { "2T1", "4T2", "6T3" }),
-                polyline({ { -12, 5 }, { -4, -4 }, { 12, -4 } }) }),
+                polyline({ { -12, 5 }, { -4, -4 }, { 12, -4 } }), rightLeads(15, -5, { "A1", "A2", "IN1" }) }),
             {}, 20),
         symbol(140, "HEATER", "E", "Heater", "Värmare", poles({}, heaterPole, 1, false)),
         symbol(140, "HEATER_3PH", "E", "Heater, three-phase", "Värmare, trefas",
