@@ -24,6 +24,8 @@ constexpr qint32 kRefusedLinkError = 776;
 constexpr qint32 kFolderNotCreatedError = 40;
 // "the folder ##1 above it does not exist": the reason of error 40 when the parent is missing.
 constexpr int kMissingParentFolderText = 12014;
+// "a folder of that name exists already": the reason when a new folder's name is taken by one.
+constexpr int kFolderExistsText = 15110;
 
 // The text after the last "."; the whole text when there is none.
 QString textAfterLastDot(const QString& text)
@@ -40,12 +42,7 @@ bool createFolder(const QString& path)
         return true;
     // No error code means the folder was there already.
     errorMsg().text1 = path;
-    errorMsg().text2 = file_failure_reason(error ? error.value() : EEXIST);
-    // A missing folder above is named, so that the user knows which folder to make first.
-    const QString parent = QFileInfo(QDir::cleanPath(path)).path();
-    if (error.value() == ENOENT && !QFileInfo(parent).isDir())
-        errorMsg().text2
-            = lang_get_text_params(kMissingParentFolderText, programSettings().languageIndex, parent);
+    errorMsg().text2 = folder_creation_failure_reason(path, error ? error.value() : EEXIST);
     errorMsg().visa(kFolderNotCreatedError);
     return false;
 }
@@ -97,6 +94,19 @@ QString file_failure_reason(int code)
         system = QString::fromLatin1(name)
             + (description ? QStringLiteral(": ") + QString::fromLatin1(description) : QString());
     return lang_get_text_params(kOtherFailureText, language, system);
+}
+
+QString folder_creation_failure_reason(const QString& path, int code)
+{
+    const int language = programSettings().languageIndex;
+    const QFileInfo folder(QDir::cleanPath(path));
+    // A missing folder above is named, so that the user knows which folder to make first.
+    if (code == ENOENT && !QFileInfo(folder.path()).isDir())
+        return lang_get_text_params(kMissingParentFolderText, language, folder.path());
+    // "A file of that name" would send the user looking for a file that is not there.
+    if (code == EEXIST && folder.isDir())
+        return lang_get_text(kFolderExistsText, language);
+    return file_failure_reason(code);
 }
 
 QString write_failure_reason(const QString& path)

@@ -53,6 +53,10 @@ QString remove_invalid_filename_chars(const QString& text);
 // "no space is left on the disk", "permission is denied", ... The same under every desktop
 // locale; 0 (a failure that was not the file system's) says the data could not be stored.
 QString file_failure_reason(int code);
+// Why the folder `path` could not be created, from the system's error number: as
+// file_failure_reason, but naming the missing folder above it, and saying that a folder of that
+// name is there already where the system only says that the name is taken.
+QString folder_creation_failure_reason(const QString& path, int code);
 // The message "The file ##1 cannot be read: ##2." (##2 a reason of file_failure_reason).
 inline constexpr qint32 kFileNotReadableError = 771;
 // Why a file cannot be written at `path` now, for a failure whose reason did not come back

@@ -364,18 +364,21 @@ QString pageNodeTextOf(int row, const pageSummary& p, bool hasTexts)
     const bool withDescription = programSettings().computerSetting.show_PageDesc;
     if (withDescription && !hasTexts)
         return pageNodeTextOf(row, get_pageSummary(row), true);
-    const int slot = projectTranslationSlot();
     QString text = QString::number(p.sidnummer).rightJustified(8, QLatin1Char('_'));
     const projectSetting_Memory& ps = doc().projectSetting;
+    // A name or description not translated into the shown language shows as the project's
+    // pages show a missing translation (its base text, or the project's missing-text marker),
+    // never as a bare page number.
     QString listName;
     if (inRange(p.typ, 10, 19))
-        listName = ps.projektPageNameArray[size_t(p.typ)][size_t(slot)];
+        listName = translation_get_current_text(ps.projektPageNameArray[size_t(p.typ)], true);
     else if (inRange(p.typ, 70, 79))
-        listName = ps.projektExtListNameArray[size_t(p.typ)][size_t(slot)];
+        listName = translation_get_current_text(ps.projektExtListNameArray[size_t(p.typ)], true);
     if (!listName.isEmpty())
         text += QStringLiteral(", ") + listName;
-    if (withDescription && !p.beskrivning1[size_t(slot)].isEmpty())
-        text += QStringLiteral(", ") + p.beskrivning1[size_t(slot)];
+    const QString description = withDescription ? translation_get_current_text(p.beskrivning1, true) : QString();
+    if (!description.isEmpty())
+        text += QStringLiteral(", ") + description;
     return text;
 }
 

@@ -58,22 +58,22 @@ QString linkOnWay(const QString& from, const QString& path)
 // Why a restore failed: the file or folder and the system's reason, or the symbolic link that
 // took a folder's place on its way down from `from` (the system then tells of a missing folder
 // or of no right where the link leads).
-QString notWritten(int text, const QString& path, int code, const QString& from)
+QString notWritten(int text, const QString& path, const QString& reason, const QString& from)
 {
     const QString link = linkOnWay(from, path);
     if (!link.isEmpty())
         return reasonText(kLinkOnWayText, QDir::toNativeSeparators(path), QDir::toNativeSeparators(link));
-    return reasonText(text, QDir::toNativeSeparators(path), file_failure_reason(code));
+    return reasonText(text, QDir::toNativeSeparators(path), reason);
 }
 
 QString fileNotWritten(const QString& path, int code, const QString& from)
 {
-    return notWritten(12946, path, code, from);
+    return notWritten(12946, path, file_failure_reason(code), from);
 }
 
 QString folderNotCreated(const QString& path, int code, const QString& from)
 {
-    return notWritten(12947, path, code, from);
+    return notWritten(12947, path, folder_creation_failure_reason(path, code), from);
 }
 
 // The archive became shorter while it was read: another program changed it.
@@ -288,8 +288,10 @@ RestoreResult restore_archive_file(const QString& archivePath, const QString& di
     const QString folder = restore_project_folder(directory, contents->projectName);
     // A folder that is there already, whatever it holds, is never written into.
     int code = 0;
-    if (!createFolder(folder, code))
-        return fail(archivePath, folderNotCreated(folder, code, directory));
+    if (!createFolder(folder, code)) {
+        fail(archivePath, folderNotCreated(folder, code, directory));
+        return RestoreResult::FolderRefused;
+    }
     QString reason;
     if (!createSubFolders(folder, reason)) {
         QDir(folder).removeRecursively();

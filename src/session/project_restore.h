@@ -10,7 +10,9 @@ inline constexpr int kOpenRestoredQuestion = 46;
 // The progress window's job kind of a restore.
 inline constexpr int kRestoreProgressJob = 15;
 
-enum class RestoreResult { Restored, NotAnArchive, Failed, Cancelled };
+// FolderRefused: the project's folder could not be made in the chosen directory (it is there
+// already, or the directory is missing); nothing was written, another directory may do.
+enum class RestoreResult { Restored, NotAnArchive, Failed, FolderRefused, Cancelled };
 
 // Restores the archive at `archivePath` into a new folder, named after the archived project,
 // in `directory`: the folder must not exist yet. The files are written with a progress window

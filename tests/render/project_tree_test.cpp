@@ -424,3 +424,42 @@ TEST_F(ProjectTreeTest, CompanyListShowsTheSupplierRowsOfItsListPageFile)
     EXPECT_EQ(dump(), expected);
     listaTables() = ListaTables {};
 }
+
+// Shown in a translation language, a list name or page description not yet translated shows as
+// a missing translation does on the pages: its base text, or the project's missing-text marker;
+// a translated one in its own words.
+TEST_F(ProjectTreeTest, NamesNotTranslatedShowTheirBaseTextOrTheMissingMarker)
+{
+    const int list = addPage(0, 0, 0, 1, 10, 5, 7);
+    pageSummary page = get_pageSummary(list);
+    page.beskrivning1[0] = QStringLiteral("Kablar");
+    put_pageSummary(list, page, false);
+    projectSetting_Memory& ps = doc().projectSetting;
+    ps.translationLang[0] = 1053;
+    ps.translationLang[1] = 2057;
+    ps.transMissing[1] = QStringLiteral("<?>");
+    ps.projektPageNameArray[10][0] = QStringLiteral("Kabellista");
+    programSettings().computerSetting.show_PageDesc = true;
+    ps.useTranslation = 1;
+    struct Case {
+        const char* name;
+        bool baseText;
+        QString translated;
+        QString expected;
+    };
+    const Case cases[] = {
+        { "base text shown", true, {}, QStringLiteral("_______1, Kabellista, Kablar") },
+        { "marker shown", false, {}, QStringLiteral("_______1, <?>, <?>") },
+        { "translated", false, QStringLiteral("Cable list"), QStringLiteral("_______1, Cable list, <?>") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ps.transUseDefault = c.baseText;
+        ps.projektPageNameArray[10][1] = c.translated;
+        add_page_node(0);
+        EXPECT_EQ(nodeAt(find_page_node_index(list))->text, c.expected);
+    }
+    ps.useTranslation = 0;
+    add_page_node(0);
+    EXPECT_EQ(nodeAt(find_page_node_index(list))->text, QStringLiteral("_______1, Kabellista, Kablar"));
+}

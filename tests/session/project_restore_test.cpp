@@ -344,12 +344,13 @@ TEST_F(ProjectRestore, ACancelledOrFailedRestoreRemovesWhatItCreated)
     ASSERT_EQ(restore_archive_file(archive, target, projectPath), RestoreResult::Restored);
     ASSERT_TRUE(writeAll(target + "/Gone/mine.txt", "MINE"));
     const QStringList first = entriesBelow(target);
-    EXPECT_EQ(restore_archive_file(archive, target, projectPath), RestoreResult::Failed);
+    EXPECT_EQ(restore_archive_file(archive, target, projectPath), RestoreResult::FolderRefused);
     EXPECT_EQ(entriesBelow(target), first);
     EXPECT_EQ(f.shown.errors, QList<int> { kArchiveRestoreError });
 
     // A target that cannot be written fails before anything is written, and takes nothing.
-    EXPECT_EQ(restore_archive_file(archive, target + "/none/deeper", projectPath), RestoreResult::Failed);
+    EXPECT_EQ(
+        restore_archive_file(archive, target + "/none/deeper", projectPath), RestoreResult::FolderRefused);
     EXPECT_FALSE(QFileInfo::exists(target + "/none"));
 }
 
@@ -556,15 +557,17 @@ TEST_F(ProjectRestore, ARefusalSaysWhy)
         { linked,
             reason(13706, QDir::toNativeSeparators(linked + QStringLiteral("/Twice")),
                 QDir::toNativeSeparators(linked)) },
-        { target, reason(12947, QDir::toNativeSeparators(twice), file_failure_reason(EEXIST)) },
+        // The folder there already is called a folder, and of a missing directory the folder
+        // to make first is named.
+        { target, reason(12947, QDir::toNativeSeparators(twice), lang_get_text(15110, programSettings().languageIndex)) },
         { missing,
             reason(12947, QDir::toNativeSeparators(missing + QStringLiteral("/Twice")),
-                file_failure_reason(ENOENT)) },
+                lang_get_text_params(12014, programSettings().languageIndex, missing)) },
     };
     for (const auto& c : folders) {
         SCOPED_TRACE(c.directory.toStdString());
         f.shown = {};
-        EXPECT_EQ(restore_archive_file(archive, c.directory, projectPath), RestoreResult::Failed);
+        EXPECT_EQ(restore_archive_file(archive, c.directory, projectPath), RestoreResult::FolderRefused);
         EXPECT_EQ(f.shown.errors, QList<int> { kArchiveRestoreError });
         EXPECT_EQ(errorMsg().text3, c.reason);
     }

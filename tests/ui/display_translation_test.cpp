@@ -76,14 +76,15 @@ TEST_F(DisplayTranslation, ProjectMode)
     doc().pageSetting.ref_NuListaID = 3;
     changeTranslationClick(3);
     EXPECT_EQ(doc().projectSetting.useTranslation, 3);
-    EXPECT_EQ(calls, QStringList({ "components", "search", "caches", "status", "reopen 7 2 3" }));
+    // The tree is built again: its list pages carry their names in the shown language.
+    EXPECT_EQ(calls, QStringList({ "components", "search", "caches", "tree", "status", "reopen 7 2 3" }));
 
     // The language already shown: the lists and caches are still reset, nothing else.
     calls.clear();
     changeTranslationClick(3);
     EXPECT_EQ(calls, QStringList({ "components", "search", "caches" }));
 
-    // Page descriptions in the tree rebuild it; with no page open nothing is reopened.
+    // With no page open nothing is reopened.
     calls.clear();
     programSettings().computerSetting.show_PageDesc = true;
     doc().pageSetting.ref_nuSida = 0;

@@ -177,9 +177,13 @@ TEST_F(LanguageCoverageTest, HelpPagesNameCommandsByTheirCaptions)
     // 200 "Symbol" (its button's hint: 421 "Insert symbol"), 2110 the project settings' "Project name" that
     // the title block prints, 1101 "Cancel", 2132 the project settings' "Drawing heads" tab
     // (a page opens only when its page type has one), 135 "Generate all lists", 170 "Insert" and
-    // 172 "Connection graphic..." (wires come from connections lined up, turned by corners).
+    // 172 "Connection graphic..." (wires come from connections lined up, turned by corners);
+    // 205 and 207 the hints "Insert terminal" and "Insert cable" (terminals and cables sit on a
+    // wire, a cable one mark per core), and on the cable dialog's page its "Cable type", "Cores",
+    // "Used at" and "Pick a cable of the project" (1905, 1903, 1929, 1925).
     const std::vector<int> popupCommands = { 605, 627, 1173, 117, 74, 51, 54 };
-    const std::vector<int> firstSteps = { 51, 52, 54, 73, 74, 200, 605, 2132, 135, 170, 172 };
+    const std::vector<int> firstSteps = { 51, 52, 54, 73, 74, 200, 605, 2132, 135, 170, 172, 205, 207 };
+    const std::vector<int> cable = { 207, 1905, 1903, 1929, 1925 };
     struct Case {
         const char* page;
         int language;
@@ -192,6 +196,8 @@ TEST_F(LanguageCoverageTest, HelpPagesNameCommandsByTheirCaptions)
         { "data/help/sv/572.html", 1, { 1173 } },
         { "data/help/en/100.html", 2, { 2110, 1101, 2132 } },
         { "data/help/sv/100.html", 1, { 2110, 1101, 2132 } },
+        { "data/help/en/5040.html", 2, cable },
+        { "data/help/sv/5040.html", 1, cable },
         { "data/gettingstarted/Getting_started.html", 2, firstSteps },
         { "data/gettingstarted/Kom_igang.html", 1, firstSteps },
     };
@@ -202,7 +208,7 @@ TEST_F(LanguageCoverageTest, HelpPagesNameCommandsByTheirCaptions)
         const QString html = QString::fromUtf8(file.readAll()).simplified();
         for (int n : c.captions) {
             QString caption = lang_get_text(n, c.language);
-            if (n == 200)
+            if (n == 200 || n == 205 || n == 207)
                 caption = lang_get_text_params(421, c.language, caption.toLower());
             EXPECT_TRUE(
                 html.contains(QStringLiteral("<em>") + caption.toHtmlEscaped() + QStringLiteral("</em>")))

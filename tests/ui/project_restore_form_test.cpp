@@ -95,6 +95,41 @@ TEST_F(RestoreCommand, ACancelledDialogOrAFileThatIsNoArchiveDoesNothing)
     EXPECT_TRUE(f.shown.errors.isEmpty());
 }
 
+// A folder where the project's folder cannot be made (the project is there already, or the
+// typed folder is missing) is named by error 52 and the dialog comes again for another folder,
+// the archive staying chosen; the second folder restores.
+TEST_F(RestoreCommand, ARefusedFolderAsksForAnotherWithTheArchiveKept)
+{
+    ASSERT_TRUE(QDir().mkpath(target + QStringLiteral("/Demo")));
+    const QString fresh = f.root() + QStringLiteral("/fresh");
+    const QStringList folders = { target, f.root() + QStringLiteral("/none/deeper"), fresh };
+    int files = 0;
+    int forms = 0;
+    ScopedModalHandler modal([&](QDialog& dialog) {
+        if (auto* picker = qobject_cast<QFileDialog*>(&dialog)) {
+            ++files;
+            picker->selectFile(archive);
+            return 1;
+        }
+        if (auto* form = qobject_cast<TformRestore*>(&dialog)) {
+            form->bibliotek->setText(QDir::toNativeSeparators(folders.value(forms++)));
+            return 1;
+        }
+        return 2;
+    });
+    ASSERT_TRUE(QDir().mkpath(fresh));
+    f.questionAnswer = 2;
+    restore_projekt();
+    EXPECT_EQ(files, 1);
+    EXPECT_EQ(forms, 3);
+    EXPECT_EQ(f.shown.errors, (QList<int> { kArchiveRestoreError, kArchiveRestoreError }));
+    EXPECT_EQ(f.shown.questions, QList<int> { kOpenRestoredQuestion });
+    EXPECT_TRUE(QFile::exists(fresh + QStringLiteral("/Demo/Demo.qlp")));
+    EXPECT_TRUE(QDir(target + QStringLiteral("/Demo")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(f.root() + QStringLiteral("/none")));
+    formRestore().bibliotek->clear();
+}
+
 // The archive is chosen where the open project's archives are written; the target offered is the
 // folder that holds the open project's folder, where a restored project sits beside it, not the
 // project's own folder.

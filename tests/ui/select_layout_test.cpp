@@ -461,7 +461,7 @@ TEST_F(SelectLayoutTest, TheComponentPickerListsTheLibrarysComponentsByItsFilter
 }
 
 // Enter in the filter row filters at once, both when it ends a pattern's edit and when no edit
-// is open; it never chooses the selected component.
+// is open; it never chooses the selected component. A pattern typed filters without Enter too.
 TEST_F(SelectLayoutTest, EnterInTheComponentPickersFilterRowFiltersAtOnce)
 {
     doc().projectFolder = QStringLiteral("/tmp/project/");
@@ -486,6 +486,17 @@ TEST_F(SelectLayoutTest, EnterInTheComponentPickersFilterRowFiltersAtOnce)
         QTest::keyClick(filter, Qt::Key_Return);
         EXPECT_EQ(picker.shownRows().size(), 3u);
         EXPECT_EQ(dialog.result(), 0);
+        // A pattern filters a moment after it is typed, with its cell still being edited.
+        EXPECT_TRUE(type_in_cell(filter, 0, 4, QStringLiteral("*c9*")));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return picker.shownRows().size() == 1u; }));
+        auto* editor = qobject_cast<QLineEdit*>(filter->indexWidget(filter->model()->index(0, 4)));
+        EXPECT_NE(editor, nullptr); // still editing
+        if (!editor)
+            return 2;
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("*"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return picker.shownRows().size() == 3u; }));
         picker.cancelClick();
         return dialog.result();
     });

@@ -4,6 +4,7 @@
 #include "editor/symbol_dialog_fixture.h"
 #include "formats/library/search_table.h"
 #include "formats/library/symbol_id_search.h"
+#include "support/grid_typing.h"
 #include "ui/dialogs/search_commands.h"
 
 #include <QCheckBox>
@@ -67,6 +68,19 @@ TEST_F(SymbolIdSearchTest, PatternsFilterAndHeadingsSortTheSymbols)
     w.showCombo->setCurrentIndex(0);
     Q_EMIT w.showCombo->activated(0);
     EXPECT_EQ(w.filterGrid->item(0, 2)->text(), QStringLiteral("k?"));
+}
+
+// A pattern filters the list a moment after it is typed, while its cell is still being edited.
+TEST_F(SymbolIdSearchTest, APatternFiltersWhileItIsTyped)
+{
+    placeContacts({ "K2", "Q1", "K1" });
+    show_searchMode();
+    TsymbolIDsearch& w = symbolIDsearch();
+    w.show();
+    ASSERT_TRUE(type_in_cell(w.filterGrid, 0, 2, QStringLiteral("q*")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listedIds(w) == QStringList { "Q1" }; }));
+    EXPECT_NE(w.filterGrid->indexWidget(w.filterGrid->model()->index(0, 2)), nullptr); // still editing
+    w.hide();
 }
 
 TEST_F(SymbolIdSearchTest, APickGoesOnlyToTheDialogThatOpenedThePicker)

@@ -214,6 +214,20 @@ std::vector<symbolFil> boxWithLeads(
     return e;
 }
 
+// Leads from the right edge at `x` of a box to connection points 4 mm out, 5 mm apart from `top`
+// down: the control inputs of a drive beside its power leads.
+std::vector<symbolFil> rightLeads(double x, double top, std::initializer_list<const char*> names)
+{
+    std::vector<symbolFil> e;
+    double y = top;
+    for (const char* name : names) {
+        e.push_back(line(x, y, x + 4, y));
+        e.push_back(connection(121, x + 4, y, QLatin1String(name)));
+        y += 5;
+    }
+    return e;
+}
+
 // "~" with its left end at (x, y).
 std::vector<symbolFil> tilde(double x, double y)
 {
@@ -459,11 +473,11 @@ std::vector<LibrarySymbol> loadSymbols()
             "Nätaggregat 230 V AC / 24 V DC", powerSupply(), {}, 14),
         symbol(140, "FREQUENCY_CONVERTER", "T", "Frequency converter", "Frekvensomriktare",
             join({ boxWithLeads(30, 16, { "L1", "L2", "L3" }, { "U", "V", "W" }), { line(-15, 8, 15, -8) },
-                tilde(-12, -4), tilde(8, 4) }),
+                tilde(-12, -4), tilde(8, 4), rightLeads(15, -5, { "DI1", "DI2", "COM" }) }),
             {}, 20),
         symbol(140, "SOFT_STARTER", "T", "Soft starter", "Mjukstartare",
             join({ boxWithLeads(30, 16, { "1L1", "3L2", "5L3" }, { "2T1", "4T2", "6T3" }),
-                polyline({ { -12, 5 }, { -4, -4 }, { 12, -4 } }) }),
+                polyline({ { -12, 5 }, { -4, -4 }, { 12, -4 } }), rightLeads(15, -5, { "A1", "A2", "IN1" }) }),
             {}, 20),
         symbol(140, "HEATER", "E", "Heater", "Värmare", poles({}, heaterPole, 1, false)),
         symbol(140, "HEATER_3PH", "E", "Heater, three-phase", "Värmare, trefas",
@@ -585,6 +599,76 @@ LibraryContent standardLibraryContent()
             "Nätaggregat 230 V AC / 24 V DC, 5 A", "24 V DC, 5 A", 8900, 40, 90 },
         { "A", "PLC_DI16", "ST-PLC-DI16", "PLC digital input card, 16 inputs 24 V DC",
             "PLC digitalt ingångskort, 16 ingångar 24 V DC", "24 V DC", 14500, 35, 100 },
+        { "Q", "CIRCUIT_BREAKER_2P", "ST-CB2-C16", "Circuit breaker, two-pole, C 16 A",
+            "Dvärgbrytare, tvåpolig, C 16 A", "C16", 1600, 36, 90 },
+        { "Q", "CIRCUIT_BREAKER_4P", "ST-CB4-C25", "Circuit breaker, four-pole, C 25 A",
+            "Dvärgbrytare, fyrpolig, C 25 A", "C25", 3900, 72, 90 },
+        { "F", "RCD_4P", "ST-RCD4-40", "Residual-current device, four-pole, 40 A, 30 mA",
+            "Jordfelsbrytare, fyrpolig, 40 A, 30 mA", "40 A, 30 mA", 6900, 72, 90 },
+        { "Q", "SWITCH_DISCONNECTOR_4P", "ST-SD4-40", "Switch-disconnector, four-pole, 40 A",
+            "Lastfrånskiljare, fyrpolig, 40 A", "40 A", 4700, 72, 90 },
+        { "F", "FUSE", "ST-FU-10", "Fuse holder with fuse 10 A gG", "Säkringshållare med säkring 10 A gG",
+            "10 A gG", 850, 18, 90 },
+        { "F", "FUSE_3P", "ST-FU3-16", "Fuse holder, three-pole, with fuses 16 A gG",
+            "Säkringshållare, trepolig, med säkringar 16 A gG", "16 A gG", 2500, 54, 90 },
+        { "Q", "FUSE_SWITCH_3P", "ST-FS3-32", "Fuse switch-disconnector, three-pole, 32 A",
+            "Säkringslastfrånskiljare, trepolig, 32 A", "32 A", 5200, 54, 90 },
+        { "K", "TIMER_COIL_ON_DELAY", "ST-TR-ON", "Timer relay, on-delay, 0.1 s-10 h, 1 changeover contact",
+            "Tidrelä, tillslagsfördröjt, 0,1 s-10 h, 1 växlande kontakt", "24 V DC", 3800, 18, 80 },
+        { "K", "TIMER_COIL_OFF_DELAY", "ST-TR-OFF", "Timer relay, off-delay, 0.1 s-10 h, 1 changeover contact",
+            "Tidrelä, frånslagsfördröjt, 0,1 s-10 h, 1 växlande kontakt", "24 V DC", 4100, 18, 80 },
+        { "S", "PUSH_BUTTON_NC", "ST-PB-R", "Push button, red, break contact", "Tryckknapp, röd, brytande",
+            "1 NC", 1100, 0, 0 },
+        { "S", "EMERGENCY_STOP", "ST-ES-1", "Emergency stop, mushroom head, 2 break contacts",
+            "Nödstopp, svamphuvud, 2 brytande kontakter", "2 NC", 3200, 0, 0 },
+        { "S", "SELECTOR_SWITCH_2POS", "ST-SS-2", "Selector switch, two positions", "Väljare, två lägen",
+            "1 NO", 1500, 0, 0 },
+        { "S", "SELECTOR_SWITCH_3POS", "ST-SS-3", "Selector switch, three positions (hand-off-auto)",
+            "Väljare, tre lägen (hand-från-auto)", "2 NO", 1900, 0, 0 },
+        { "S", "KEY_SWITCH", "ST-KS-1", "Key switch, two positions", "Nyckelomkopplare, två lägen", "1 NO",
+            2600, 0, 0 },
+        { "B", "LIMIT_SWITCH_NO", "ST-LS-NO", "Limit switch, roller lever, make contact",
+            "Gränsläge, rullarm, slutande", "1 NO", 2100, 0, 0 },
+        { "B", "LIMIT_SWITCH_NC", "ST-LS-NC", "Limit switch, roller lever, break contact",
+            "Gränsläge, rullarm, brytande", "1 NC", 2100, 0, 0 },
+        { "B", "LEVEL_SWITCH", "ST-LV-1", "Float level switch", "Nivåvippa", "1 CO", 1700, 0, 0 },
+        { "B", "PRESSURE_SWITCH", "ST-PR-10", "Pressure switch 0.5-10 bar", "Tryckvakt 0,5-10 bar", "1 CO",
+            4800, 0, 0 },
+        { "B", "FLOW_SWITCH", "ST-FL-1", "Flow switch, paddle", "Flödesvakt, paddel", "1 CO", 5600, 0, 0 },
+        { "B", "TEMPERATURE_SWITCH", "ST-TS-90", "Temperature switch 30-90 °C", "Temperaturvakt 30-90 °C",
+            "1 CO", 3500, 0, 0 },
+        { "B", "THERMOSTAT", "ST-TH-30", "Room thermostat 5-30 °C", "Rumstermostat 5-30 °C", "1 CO", 2900, 0,
+            0 },
+        { "B", "PROXIMITY_SENSOR", "ST-PX-8", "Inductive proximity sensor M18, 8 mm, PNP",
+            "Induktiv givare M18, 8 mm, PNP", "24 V DC", 3300, 0, 0 },
+        { "H", "HORN", "ST-HO-24", "Horn, 24 V, 100 dB", "Signalhorn, 24 V, 100 dB", "24 V", 2700, 0, 0 },
+        { "H", "BUZZER", "ST-BZ-24", "Buzzer, 24 V", "Summer, 24 V", "24 V", 1200, 0, 0 },
+        { "M", "MOTOR_3PH_6T", "ST-M6-55", "Three-phase motor 5.5 kW, six terminals (star-delta)",
+            "Trefasmotor 5,5 kW, sex anslutningar (Y/D)", "400/690 V", 41000, 0, 0 },
+        { "M", "MOTOR_1PH", "ST-M1-037", "Single-phase motor 0.37 kW", "Enfasmotor 0,37 kW", "230 V", 9800, 0,
+            0 },
+        { "T", "TRANSFORMER_1PH", "ST-TR-100", "Control transformer 400/230 V, 100 VA",
+            "Manövertransformator 400/230 V, 100 VA", "100 VA", 6300, 80, 90 },
+        { "T", "SOFT_STARTER", "ST-SST-7", "Soft starter 7.5 kW", "Mjukstartare 7,5 kW", "400 V, 15 A", 29000,
+            45, 125 },
+        { "E", "HEATER", "ST-HE-1", "Heater 1 kW, 230 V", "Värmare 1 kW, 230 V", "230 V", 7500, 0, 0 },
+        { "E", "HEATER_3PH", "ST-HE3-6", "Heater 6 kW, 400 V three-phase", "Värmare 6 kW, 400 V trefas",
+            "400 V", 18500, 0, 0 },
+        { "X", "SOCKET_OUTLET", "ST-SO-16", "Socket outlet with earth, 16 A", "Vägguttag med jord, 16 A",
+            "16 A", 450, 0, 0 },
+        { "E", "LUMINAIRE", "ST-LU-36", "LED luminaire 36 W", "LED-armatur 36 W", "230 V", 8900, 0, 0 },
+        { "K", "TIME_SWITCH", "ST-TSW-7", "Digital time switch, weekly program", "Kopplingsur, veckoprogram",
+            "230 V", 5400, 36, 90 },
+        { "A", "PLC_DI8", "ST-PLC-DI8", "PLC digital input card, 8 inputs 24 V DC",
+            "PLC digitalt ingångskort, 8 ingångar 24 V DC", "24 V DC", 9500, 25, 100 },
+        { "A", "PLC_DO8", "ST-PLC-DO8", "PLC digital output card, 8 outputs 24 V DC",
+            "PLC digitalt utgångskort, 8 utgångar 24 V DC", "24 V DC", 10500, 25, 100 },
+        { "A", "PLC_DO16", "ST-PLC-DO16", "PLC digital output card, 16 outputs 24 V DC",
+            "PLC digitalt utgångskort, 16 utgångar 24 V DC", "24 V DC", 15900, 35, 100 },
+        { "X", "TERMINAL_FUSED", "ST-TB-4F", "Fuse terminal block 4 mm² for 5 x 20 mm fuses",
+            "Säkringsplint 4 mm² för 5 x 20 mm säkringar", "4 mm²", 690, 8.2, 60 },
+        { "X", "TERMINAL_DISCONNECT", "ST-TB-4D", "Disconnect terminal block 4 mm²", "Frånskiljningsplint 4 mm²",
+            "4 mm²", 480, 6.2, 55 },
         { "X", "TERMINAL", "ST-TB-4", "Terminal block 4 mm²", "Plint 4 mm²", "4 mm²", 120, 6.2, 45 },
         { "X", "TERMINAL_PE", "ST-TB-4PE", "Protective earth terminal block 4 mm²", "Skyddsjordplint 4 mm²",
             "4 mm²", 310, 6.2, 45 },

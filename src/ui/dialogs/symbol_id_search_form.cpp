@@ -15,6 +15,7 @@
 #include "render/page_open.h"
 #include "render/page_view_services.h"
 #include "ui/control_names.h"
+#include "ui/dialog_keys.h"
 #include "ui/form_base.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/ui_language.h"
@@ -270,6 +271,14 @@ TsymbolIDsearch::TsymbolIDsearch(QWidget* parent)
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, [this] { apply_filter(-1); });
     connect(filterGrid, &QTableWidget::cellChanged, this, [this](int, int) { Timer1->start(); });
+    // Each key typed into a pattern restarts the delay; Enter that ends the edit filters at once.
+    ok_on_enter_in_cells(
+        filterGrid,
+        [this] {
+            Timer1->stop();
+            apply_filter(-1);
+        },
+        true);
     connect(filterGrid->horizontalHeader(), &QHeaderView::sectionClicked, this,
         [this](int column) { sortBy(column + 1); });
     // The data columns follow the widths of the filter columns and their horizontal scroll.

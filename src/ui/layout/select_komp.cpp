@@ -117,11 +117,14 @@ TselectKomp::TselectKomp(QWidget* parent)
         [this](int column) { selectKomp_sort(column); });
     connect(m_filter, &QTableWidget::itemChanged, this, [this] { m_timer->start(); });
     connect(m_timer, &QTimer::timeout, this, [this] { selectKomp_filter(); });
-    // Enter that ends a pattern's edit filters at once as well.
-    ok_on_enter_in_cells(m_filter, [this] {
-        m_timer->stop();
-        selectKomp_filter();
-    });
+    // Each key typed into a pattern restarts the delay; Enter that ends the edit filters at once.
+    ok_on_enter_in_cells(
+        m_filter,
+        [this] {
+            m_timer->stop();
+            selectKomp_filter();
+        },
+        true);
     connect(m_list, &QTableWidget::cellDoubleClicked, this, [this] { okClick(); });
     // The list scrolls sideways with the filter row.
     connect(m_filter->horizontalScrollBar(), &QScrollBar::valueChanged, m_list->horizontalScrollBar(),

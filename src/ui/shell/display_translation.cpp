@@ -80,8 +80,9 @@ void projekt_set_useTranslation(int language)
         return;
     doc().projectSetting.useTranslation = language;
     const DisplayTranslationActions& actions = display_translation_actions();
-    if (programSettings().computerSetting.show_PageDesc)
-        run(actions.rebuildProjectTree);
+    // The tree's list pages carry their list names in the shown language, and its pages their
+    // descriptions when the tree shows them: it is built again in the new language.
+    run(actions.rebuildProjectTree);
     run(actions.refreshStatusBar);
     // Reopening draws the open page's texts in the new slot; with no page open there is none.
     if (doc().pageSetting.ref_nuSida >= 1 && actions.reopenPage)

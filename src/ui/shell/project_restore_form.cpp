@@ -160,13 +160,16 @@ void restore_projekt()
     form.applyTexts();
     if (form.bibliotek->text().isEmpty())
         form.bibliotek->setText(QDir::toNativeSeparators(startFolder()));
-    if (show_dialog_centred(form) != 1 || form.bibliotek->text().trimmed().isEmpty())
-        return;
-    if (!waitForSave())
-        return;
     QString projectPath;
-    RestoreResult result = RestoreResult::Failed;
-    {
+    RestoreResult result = RestoreResult::FolderRefused;
+    // A directory where the project's folder cannot be made (one of its name is there already,
+    // or the directory is missing) has been named by error 52: the form asks for another
+    // directory, the archive staying chosen.
+    while (result == RestoreResult::FolderRefused) {
+        if (show_dialog_centred(form) != 1 || form.bibliotek->text().trimmed().isEmpty())
+            return;
+        if (!waitForSave())
+            return;
         const SaveInProgressScope saving;
         result = restore_archive_file(
             archive, QDir::fromNativeSeparators(form.bibliotek->text().trimmed()), projectPath);
