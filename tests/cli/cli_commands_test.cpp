@@ -4,6 +4,7 @@
 // link, a question it cannot ask).
 #include "analysis/check_commands.h"
 #include "analysis/circuit_page_analysis.h"
+#include "formats/v1_project_fixture.h"
 #include "formats/settings_byte_file.h"
 #include "formats/settings_file.h"
 #include "layout/annotation_service_impl.h"
@@ -22,6 +23,7 @@
 #include "render/transforms.h"
 #include "session/lock_file.h"
 #include "session/project_session.h"
+#include "session/project_versions.h"
 #include "support/file_bytes.h"
 #include "support/project_session_fixture.h"
 #include "support/xls_sheet.h"
@@ -107,6 +109,12 @@ std::optional<QList<QStringList>> readCommaSeparated(const QByteArray& bytes)
     if (quoted || !field.isEmpty() || !row.isEmpty())
         return std::nullopt;
     return rows;
+}
+
+// The count a report line "...: N pages written." or "...: N files written." tells.
+int toldCount(const QString& err)
+{
+    return err.section(QStringLiteral(": "), -1).section(QLatin1Char(' '), 0, 0).toInt();
 }
 
 // The rows as lines of cells between "|", for a readable failure.
@@ -567,6 +575,57 @@ TEST_F(QueltCli, SvgAndPngDrawEveryPageIntoAFileOfItsOwn)
     EXPECT_TRUE(texts.contains(QStringLiteral("Example 1"))) << texts.join('|').toStdString();
 }
 
+// A project of version 1.1.6 in its typed files: written in the current version, the settings
+// file as it was kept in Backup with its version in its name; refused while held elsewhere.
+TEST_F(QueltCli, UpgradeWritesAProjectOfAnEarlierVersionInTheCurrentOne)
+{
+    const QString oldFolder = fixture.root() + QStringLiteral("/Old/");
+    ASSERT_TRUE(v1fixture::Project(1, 6).writeTo(oldFolder));
+    // The folders a project of every version has beside its files.
+    for (const char* sub : { "Backup", "Bitmap", "dxfOutput", "pdfOutput", "qlaOutput", "xlsOutput" })
+        ASSERT_TRUE(QDir().mkpath(oldFolder + QLatin1String(sub)));
+    const QString oldProject = oldFolder + v1fixture::kName + QStringLiteral(".qlp");
+    // The project links no library, so that its open asks for none.
+    QFile settings(oldProject);
+    ASSERT_TRUE(settings.open(QIODevice::ReadWrite) && settings.seek(302) && settings.write(QByteArray(1, '\0')) == 1);
+    settings.close();
+    const QByteArray before = readAll(oldProject);
+    const QString backup = oldFolder + QStringLiteral("Backup/") + v1fixture::kName + QStringLiteral(" 1.1.6.qlp");
+
+    lockElsewhere(oldFolder, v1fixture::kName);
+    const CliRun held = cli({ "upgrade", oldProject });
+    EXPECT_EQ(held.code, 3);
+    EXPECT_TRUE(held.err.startsWith(QStringLiteral("Error 1640: "))) << held.err.toStdString();
+    EXPECT_EQ(readAll(oldProject), before);
+    EXPECT_FALSE(QFile::exists(backup));
+    ASSERT_TRUE(QFile::remove(projectLockFilePath(oldFolder, v1fixture::kName)));
+
+    const CliRun run = cli({ "upgrade", oldProject });
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("the file of version 1.1.6 is kept as"))) << run.err.toStdString();
+    EXPECT_EQ(readAll(backup), before);
+    QString version;
+    EXPECT_EQ(check_project_file_version(oldProject, version), kProjectVersionCurrent) << version.toStdString();
+    EXPECT_FALSE(QFile::exists(projectLockFilePath(oldFolder, v1fixture::kName)));
+
+    // The upgraded project opens in the program as one of this version, its circuit pages there.
+    // (Its list page has no list file: an upgrade from 1.x drops the list caches, and this
+    // project links no library to generate them from, so each open asks what to do with the
+    // page and the command stops there; the answer here deletes the page.)
+    fixture.questionAnswer = 2;
+    settingsByteFile.path = programSettings().settingsFilePath;
+    ASSERT_TRUE(open_projekt(oldFolder, v1fixture::kName, false));
+    EXPECT_EQ(fixture.shown.questions, QList<int> { 41 });
+    int circuitPages = 0;
+    for (int row = 1; row < familyRowCount<pageSummary>(); ++row)
+        circuitPages += get_pageSummary(row).aktiv && get_pageSummary(row).typ == 1;
+    close_document();
+    EXPECT_EQ(circuitPages, 2);
+    const CliRun again = cli({ "upgrade", oldProject });
+    EXPECT_EQ(again.code, 0) << again.err.toStdString();
+    EXPECT_TRUE(again.err.contains(QStringLiteral("current version already"))) << again.err.toStdString();
+}
+
 TEST_F(QueltCli, UpgradeLeavesAProjectOfTheCurrentVersionAsItIs)
 {
     const QByteArray before = readAll(project);
@@ -628,11 +687,6 @@ protected:
     static inline QString s_terminalList; // the page number of the terminal list
 };
 
-// The count a report line "...: N pages written." or "...: N files written." tells.
-int toldCount(const QString& err)
-{
-    return err.section(QStringLiteral(": "), -1).section(QLatin1Char(' '), 0, 0).toInt();
-}
 
 TEST_F(QueltCliOnALargeProject, ThePdfAndTheDrawingsHoldEveryPage)
 {
