@@ -58,6 +58,12 @@ CliRun runCli(const QString& programFolder, const QStringList& arguments)
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QUELT_PROGRAM_FOLDER"), programFolder);
+    // The user's folders (the cache of measured fonts, the installation's identity) lie in a
+    // temporary folder of this test program, one for all its tests: what one run measured, the
+    // next reads, as on a user's machine.
+    static const QTemporaryDir user;
+    for (const char* variable : { "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME" })
+        environment.insert(QLatin1String(variable), user.filePath(QLatin1String(variable)));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(programFolder);
     process.start(QStringLiteral(QUELT_CLI_PATH), arguments);
