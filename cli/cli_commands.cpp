@@ -5,6 +5,7 @@
 #include "analysis/check_commands.h"
 #include "cli_reports.h"
 #include "cli_session.h"
+#include "page_files.h"
 #include "lists/lista_export_xls.h"
 #include "lists/lista_export_xlsx.h"
 #include "lists/lista_generate.h"
@@ -31,6 +32,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 namespace
 {
@@ -43,6 +45,7 @@ constexpr int kTextRowsExported = 14814; // "##1: ##2 rows written."
 constexpr int kTextCurrentVersion = 14815; // "##1 is of the current version already (##2)."
 constexpr int kTextUpgraded
     = 14816; // "##1 is written in version ##2; the file of version ##3 is kept as ##4."
+constexpr int kTextPageFilesWritten = 15072; // "##1: ##2 files written."
 constexpr int kErrorNoListPages = 31;
 constexpr int kErrorNotWritten = 57;
 constexpr int kErrorNoPage = 1140;
@@ -81,6 +84,32 @@ bool outputAllowed(const QString& path, bool isFolder)
     return false;
 }
 
+// The output -o names, made absolute; empty after telling that it is missing (a usage problem)
+// or in a link.
+QString requiredOutput(const CliCall& call, bool isFolder)
+{
+    if (!call.options.contains(QStringLiteral("output"))) {
+        cli_usage_error(lang_get_text_params(kCliTextMissing, language(),
+                            isFolder ? QStringLiteral("-o FOLDER") : QStringLiteral("-o FILE")),
+            call.command);
+        return {};
+    }
+    const QString output = absolutePath(call.options.value(QStringLiteral("output")));
+    return outputAllowed(output, isFolder) ? output : QString();
+}
+
+// Makes the output folder `folder` where it is missing; false after telling why it could not.
+bool makeOutputFolder(const QString& folder)
+{
+    int error = 0;
+    if (createFolders(folder, &error))
+        return true;
+    errorMsg().text1 = QDir::toNativeSeparators(folder);
+    errorMsg().text2 = file_failure_reason(error);
+    errorMsg().visa(kErrorNotWritten);
+    return false;
+}
+
 // The rows of the active pages whose page numbers the list "1,3-5" names; nullopt when the
 // list is not one.
 std::optional<QSet<qint32>> pageRowsOf(const QString& list)
@@ -106,6 +135,27 @@ std::optional<QSet<qint32>> pageRowsOf(const QString& list)
     return rows;
 }
 
+// The pages --pages names, when given, as the run's only pages; false after a usage problem or
+// when it names no page (the message told).
+bool takePagesOption(const CliCall& call, PrintRunOptions& options)
+{
+    if (!call.options.contains(QStringLiteral("pages")))
+        return true;
+    const QString list = call.options.value(QStringLiteral("pages"));
+    const std::optional<QSet<qint32>> rows = pageRowsOf(list);
+    if (!rows) {
+        cli_usage_error(
+            lang_get_text_params(kCliTextBadValue, language(), QStringLiteral("--pages"), list), call.command);
+        return false;
+    }
+    if (rows->isEmpty()) {
+        errorMsg().visa(kErrorNoPage);
+        return false;
+    }
+    options.onlyPages = *rows;
+    return true;
+}
+
 // Runs an output job with the choices the program's print form starts with.
 int runOutput(PrintRunOptions& options)
 {
@@ -125,6 +175,12 @@ int runOutput(PrintRunOptions& options)
         print_report_batch_stop();
     return count;
 }
+
+// The resolution of the page images unless --dpi gives one, its bounds, and that of the drawings.
+constexpr int kImageDpi = 150;
+constexpr int kImageDpiMin = 10;
+constexpr int kImageDpiMax = 1200;
+constexpr int kDrawingDpi = 300;
 
 // The project of a call, opened; nullptr after a failure (the messages written).
 std::unique_ptr<CliProject> openProject(const CliCall& call, CliAccess access)
@@ -153,19 +209,8 @@ int runPdf(const CliCall& call)
     options.regenerateLists = regenerate;
     options.info = print_pdf_proposed_info();
     options.pdfFileName = given ? output : print_pdf_file(doc().projectSetting.nuProjekt);
-    if (call.options.contains(QStringLiteral("pages"))) {
-        const QString list = call.options.value(QStringLiteral("pages"));
-        const std::optional<QSet<qint32>> rows = pageRowsOf(list);
-        if (!rows)
-            return cli_usage_error(
-                lang_get_text_params(kCliTextBadValue, language(), QStringLiteral("--pages"), list),
-                call.command);
-        if (rows->isEmpty()) {
-            errorMsg().visa(kErrorNoPage);
-            return kExitFailed;
-        }
-        options.onlyPages = *rows;
-    }
+    if (!takePagesOption(call, options))
+        return kExitFailed;
     const int count = runOutput(options);
     if (count <= 0)
         return kExitFailed;
@@ -187,19 +232,62 @@ int runDxf(const CliCall& call)
     options.jobType = printJob_dxf;
     options.dxfFolder
         = given ? output + QLatin1Char('/') : doc().projectSetting.nuBibliotek + QStringLiteral("dxfOutput/");
-    int error = 0;
-    if (!createFolders(options.dxfFolder, &error)) {
-        errorMsg().text1 = QDir::toNativeSeparators(options.dxfFolder);
-        errorMsg().text2 = file_failure_reason(error);
-        errorMsg().visa(kErrorNotWritten);
+    if (!makeOutputFolder(options.dxfFolder))
         return kExitFailed;
-    }
     const int count = runOutput(options);
     if (count <= 0)
         return kExitFailed;
     cli_print_error(lang_get_text_params(
         kTextDxfWritten, language(), QDir::toNativeSeparators(options.dxfFolder), QString::number(count)));
     return kExitDone;
+}
+
+// One file per page and list sheet, in the order of the PDF, drawn as it is printed.
+int runPageFiles(const CliCall& call, PageFileKind kind)
+{
+    int dpi = kind == PageFileKind::Png ? kImageDpi : kDrawingDpi;
+    if (call.options.contains(QStringLiteral("dpi"))) {
+        const QString value = call.options.value(QStringLiteral("dpi"));
+        bool ok = false;
+        dpi = value.toInt(&ok);
+        if (!ok || dpi < kImageDpiMin || dpi > kImageDpiMax)
+            return cli_usage_error(
+                lang_get_text_params(kCliTextBadValue, language(), QStringLiteral("--dpi"), value), call.command);
+    }
+    const QString output = requiredOutput(call, true);
+    if (output.isEmpty())
+        return kExitFailed;
+    const auto project = openProject(call, CliAccess::Read);
+    if (!project || !makeOutputFolder(output))
+        return kExitFailed;
+    PrintRunOptions options;
+    options.jobType = printJob_printer;
+    if (!takePagesOption(call, options))
+        return kExitFailed;
+    // The files' order numbers have as many digits as the number of the last file.
+    const std::vector<PageReference> pages = print_run_pages(PrintChoice::AllPages, {});
+    const auto chosen = std::count_if(pages.begin(), pages.end(), [&options](const PageReference& page) {
+        return options.onlyPages.isEmpty() || options.onlyPages.contains(page.ref_nuSida);
+    });
+    PageFilesPrinter printer(kind, output + QLatin1Char('/'), dpi, int(chosen));
+    options.printer = &printer;
+    const int count = runOutput(options);
+    const bool written = printer.finish();
+    if (count <= 0 || !written)
+        return kExitFailed;
+    cli_print_error(lang_get_text_params(kTextPageFilesWritten, language(), QDir::toNativeSeparators(output),
+        QString::number(printer.filesWritten())));
+    return kExitDone;
+}
+
+int runSvg(const CliCall& call)
+{
+    return runPageFiles(call, PageFileKind::Svg);
+}
+
+int runPng(const CliCall& call)
+{
+    return runPageFiles(call, PageFileKind::Png);
 }
 
 QString severityName(CheckSeverity severity)
@@ -306,15 +394,16 @@ qint32 listPageRow(const QString& name)
 int runExport(const CliCall& call)
 {
     const QString format = call.options.value(QStringLiteral("format"), QStringLiteral("xls"));
-    if (format != QStringLiteral("xls") && format != QStringLiteral("xlsx"))
+    using ExportFile = qint32 (*)(qint32 pageRow, const QString& path, int* error);
+    static const QMap<QString, ExportFile> writers { { QStringLiteral("xls"), lista_export_xls_file },
+        { QStringLiteral("xlsx"), lista_export_xlsx_file }, { QStringLiteral("csv"), lista_export_csv_file } };
+    const ExportFile write = writers.value(format);
+    if (!write)
         return cli_usage_error(
             lang_get_text_params(kCliTextBadValue, language(), QStringLiteral("--format"), format),
             call.command);
-    if (!call.options.contains(QStringLiteral("output")))
-        return cli_usage_error(
-            lang_get_text_params(kCliTextMissing, language(), QStringLiteral("-o FILE")), call.command);
-    const QString output = absolutePath(call.options.value(QStringLiteral("output")));
-    if (!outputAllowed(output, false))
+    const QString output = requiredOutput(call, false);
+    if (output.isEmpty())
         return kExitFailed;
     const auto project = openProject(call, CliAccess::Read);
     if (!project)
@@ -323,8 +412,7 @@ int runExport(const CliCall& call)
     if (row <= 0)
         return kExitFailed;
     int error = 0;
-    const qint32 rows = format == QStringLiteral("xlsx") ? lista_export_xlsx_file(row, output, &error)
-                                                         : lista_export_xls_file(row, output, &error);
+    const qint32 rows = write(row, output, &error);
     if (rows < 0) {
         errorMsg().text1 = QDir::toNativeSeparators(output);
         errorMsg().text2 = file_failure_reason(error);
@@ -401,6 +489,10 @@ const QList<CliCommand>& cli_commands()
         { "lists", { QStringLiteral("PROJECT") }, {}, 14804, runLists },
         { "export", { QStringLiteral("PROJECT"), QStringLiteral("LIST") },
             { QStringLiteral("output="), QStringLiteral("format=") }, 14805, runExport },
+        { "svg", { QStringLiteral("PROJECT") }, { QStringLiteral("output="), QStringLiteral("pages=") }, 15070,
+            runSvg },
+        { "png", { QStringLiteral("PROJECT") },
+            { QStringLiteral("output="), QStringLiteral("pages="), QStringLiteral("dpi=") }, 15071, runPng },
         { "upgrade", { QStringLiteral("PROJECT") }, {}, 14806, runUpgrade },
     };
     return commands;

@@ -164,6 +164,9 @@ bool cli_start_program(int languageIndex)
 void cli_end_program()
 {
     close_document();
+    // As the program's end: the lines measured at printer sizes go to the font's line ink file,
+    // so that the next run draws them without measuring them again.
+    textout_free_FontBitmap();
     installListService(nullptr);
     installAnnotationService(nullptr);
     installCircuitAnalysis(nullptr);

@@ -7,6 +7,7 @@
 #include "model/program_settings.h"
 #include "platform/font_configuration_load.h"
 #include "platform/huge_pages.h"
+#include "platform/program_folder.h"
 
 #include <QGuiApplication>
 #include <QThreadPool>
@@ -126,6 +127,9 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     FontConfigurationLoad fontConfiguration;
     QGuiApplication app(argc, argv);
+    // As the program: its program folder, its installation's identity and its cache of measured
+    // fonts and lines are found by the program's name, not by this executable's.
+    QGuiApplication::setApplicationName(QLatin1String(kProgramApplicationName));
     fontConfiguration.wait();
     // As the program: Qt's raster painting would split every large fill over the global thread
     // pool and wait for each piece, which on a busy machine costs far more than the fill. The

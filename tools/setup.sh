@@ -9,6 +9,8 @@ packages=(
   # Qt's own texts in Swedish (file and colour dialogs, standard buttons)
   qt6-translations-l10n
   zlib1g-dev libjpeg-dev libhpdf-dev fontconfig libfontconfig-dev libfreexl-dev
+  # the SVG drawings of quelt-cli svg
+  qt6-svg-dev
   # the typed spreadsheet export (.xlsx)
   libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev

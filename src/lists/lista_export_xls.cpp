@@ -29,6 +29,7 @@
 #include "model/question_service.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
+#include "model/text_helpers.h"
 #include "model/translation_slots.h"
 #include "platform/files.h"
 #include "platform/pending_events.h"
@@ -367,6 +368,33 @@ private:
     XlsHtmlDocument m_document;
 };
 
+// The comma-separated sheet: each row's cells joined by commas, each row ended by CR LF.
+class CsvSheet : public ListaExportSheet
+{
+public:
+    void heading(qint32, const QString& title) override { cell(0, title); }
+    void cell(qint32, const QString& text) override
+    {
+        if (m_cells > 0)
+            m_row += QLatin1Char(',');
+        m_row += text_to_csv_field(text, QLatin1Char(','));
+        ++m_cells;
+    }
+    void nextRow() override
+    {
+        m_bytes += m_row.toUtf8();
+        m_bytes += "\r\n";
+        m_row.clear();
+        m_cells = 0;
+    }
+    QByteArray bytes() const { return m_bytes + (m_cells > 0 ? m_row.toUtf8() + "\r\n" : QByteArray()); }
+
+private:
+    QByteArray m_bytes;
+    QString m_row;
+    int m_cells = 0;
+};
+
 } // namespace
 
 QString xls_heading_text(const QString& text)
@@ -403,6 +431,15 @@ qint32 lista_export_xls_file(qint32 pageRow, const QString& path, int* error)
     if (!canReplaceFile(path, error))
         return -1;
     XlsHtmlSheet sheet(page_type_name(get_pageSummary(pageRow).typ));
+    const qint32 count = lista_export_rows(sheet, pageRow);
+    return writeFileAtomically(path, sheet.bytes(), error) ? count : -1;
+}
+
+qint32 lista_export_csv_file(qint32 pageRow, const QString& path, int* error)
+{
+    if (!canReplaceFile(path, error))
+        return -1;
+    CsvSheet sheet;
     const qint32 count = lista_export_rows(sheet, pageRow);
     return writeFileAtomically(path, sheet.bytes(), error) ? count : -1;
 }

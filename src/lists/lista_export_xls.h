@@ -1,6 +1,6 @@
 // The spreadsheet export of list pages: the rows of one list page, as its list page file holds
 // them, as a spreadsheet file in the project's "xlsOutput" folder: an HTML table of text cells
-// (".xls") or a typed workbook (".xlsx", lista_export_xlsx.h).
+// (".xls"), comma-separated values (".csv") or a typed workbook (".xlsx", lista_export_xlsx.h).
 #pragma once
 
 #include <QString>
@@ -24,3 +24,6 @@ QString xls_heading_text(const QString& text);
 // as exported, or -1 when the file could not be written (`error`, when given, gets the
 // system's reason).
 qint32 lista_export_xls_file(qint32 pageRow, const QString& path, int* error = nullptr);
+// The same rows as comma-separated values (RFC 4180): UTF-8, the cells as the list shows them,
+// rows ended by CR LF, a cell quoted when it holds a comma, a double quote or a line break.
+qint32 lista_export_csv_file(qint32 pageRow, const QString& path, int* error = nullptr);

@@ -143,9 +143,11 @@ QString text_trim_lines(const QString& text)
     return result;
 }
 
-QString text_to_csv_field(const QString& text)
+QString text_to_csv_field(const QString& text, QChar separator)
 {
-    const bool quoted = text.contains(kLineBreakMarker) || text.contains(QLatin1Char('"'));
+    const bool quoted = text.contains(kLineBreakMarker) || text.contains(QLatin1Char('"'))
+        || (!separator.isNull()
+            && (text.contains(separator) || text.contains(kLf) || text.contains(QChar(0x0D))));
     QString field = text;
     field.replace(kLineBreakMarker, kLf);
     if (!quoted)

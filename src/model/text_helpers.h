@@ -18,8 +18,9 @@ QString text_cr_to_marker(const QString& text);
 // A CR LF text without trailing spaces on its lines, leading empty lines and its last line break.
 QString text_trim_lines(const QString& text);
 // The text as one field of an exported table: markers become LF, and a field that held a marker
-// or a double quote is quoted with its quotes doubled.
-QString text_to_csv_field(const QString& text);
+// or a double quote is quoted with its quotes doubled. With a `separator` (a comma-separated
+// file), a field that holds it, a CR or an LF is quoted too.
+QString text_to_csv_field(const QString& text, QChar separator = QChar());
 
 // The two names of justification code 1-9 (text20..22 by column, text23..25 by row); both empty
 // for any other code.

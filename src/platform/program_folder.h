@@ -4,6 +4,11 @@
 
 #include <QString>
 
+// The name the program and its headless command both go by: the per-user folders (the data
+// folder below, the configuration holding the installation's identity, the cache of measured
+// fonts) are named by it, so that both executables share them.
+inline constexpr const char* kProgramApplicationName = "Quelt";
+
 // The settings file whose presence marks a program folder.
 inline constexpr const char* kSettingsFileName = "Quelt_settings.qls";
 

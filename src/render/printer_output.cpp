@@ -49,9 +49,9 @@ void PrinterOutput::image(const QRect& target, const QImage& picture)
 
 void PrinterOutput::text(int x, int y, int rotation, const QString& line, const QFont& font)
 {
-    if (m_textFont != font) {
-        m_textFont = font;
+    // The painter's own font is compared, not a copy kept here: a painter begun again on another
+    // device (the next page's image) starts with the default font.
+    if (m_painter.font() != font)
         m_painter.setFont(font);
-    }
     draw_text_cell(m_painter, x, y, rotation, line);
 }

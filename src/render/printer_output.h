@@ -5,8 +5,6 @@
 
 #include "render/device_output.h"
 
-#include <QFont>
-
 class QPainter;
 
 class PrinterOutput : public DeviceOutput
@@ -25,5 +23,4 @@ public:
 
 private:
     QPainter& m_painter;
-    QFont m_textFont;
 };

@@ -70,21 +70,26 @@ TEST(TextHelpers, TrimLines)
 
 TEST(TextHelpers, CsvField)
 {
+    // `field` as a field of a tab-separated table, `commaField` of a comma-separated file.
     struct Case {
         const char* text;
         const char* field;
+        const char* commaField;
     };
     const Case cases[] = {
-        { "plain", "plain" },
-        { "a;b,c", "a;b,c" }, // a separator alone is not quoted
-        { "say \"x\"", "\"say \"\"x\"\"\"" },
-        { "a|b", "\"a\nb\"" },
-        { "\"|", "\"\"\"\n\"" },
-        { "", "" },
+        { "plain", "plain", "plain" },
+        { "a;b,c", "a;b,c", "\"a;b,c\"" }, // a separator alone is not quoted in a tab table
+        { "say \"x\"", "\"say \"\"x\"\"\"", "\"say \"\"x\"\"\"" },
+        { "a|b", "\"a\nb\"", "\"a\nb\"" },
+        { "\"|", "\"\"\"\n\"", "\"\"\"\n\"" },
+        { "a\rb", "a\rb", "\"a\rb\"" },
+        { "a\nb", "a\nb", "\"a\nb\"" },
+        { "", "", "" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(text_to_csv_field(withMarkers(c.text)), QString::fromLatin1(c.field));
+        EXPECT_EQ(text_to_csv_field(withMarkers(c.text), QLatin1Char(',')), QString::fromLatin1(c.commaField));
     }
 }
 

@@ -474,7 +474,7 @@ bool quelt_main_block(const QStringList& arguments)
     splash.setGaugeMaximum(kStartupSteps);
     increaseProgressBar();
     // 4.
-    QApplication::setApplicationName(QStringLiteral("Quelt"));
+    QApplication::setApplicationName(QLatin1String(kProgramApplicationName));
     increaseProgressBar();
     // 5: the main form and its checks; forms 2 to 5 take no step.
     queltStartup.mainForm = new TMain_form;
