@@ -7,7 +7,9 @@
 #include "platform/byte_stream.h"
 #include "platform/files.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
 #include <array>
@@ -619,21 +621,109 @@ struct RowWindow {
     bool keeps(qint32 row) const { return row >= first && row < end; }
 };
 
+// Rows between two positions a row index keeps.
+constexpr qint32 kRowIndexStride = 64;
+
+// Where the rows of the first kind of a list page file start, every kRowIndexStride-th of them,
+// and where they end: taken while the whole file is read and checked, so that a later sheet
+// of the same, unchanged file seeks to its own rows and past the others.
+struct RowIndex {
+    std::vector<qint64> starts;
+    qint64 end = 0;
+};
+
 // Reads `count` rows of one format, keeping those `window` keeps; false at the first row that
-// cannot be read.
+// cannot be read. With `index`, the position of every kRowIndexStride-th row goes into it.
 bool readRows(ByteReader& r, qint32 count, const std::optional<RowFormat>& format, bool translated,
-    qint32 projID, qint32 magic, qint32 listId, const ListaFileStep& step, RowWindow window = {})
+    qint32 projID, qint32 magic, qint32 listId, const ListaFileStep& step, RowWindow window = {},
+    RowIndex* index = nullptr)
 {
     if (count > 0 && !format)
         return false;
     for (qint32 i = 0; i < count; ++i) {
+        if (index && i % kRowIndexStride == 0)
+            index->starts.push_back(r.pos());
         if (!(window.keeps(i) ? readRow(r, *format, translated, projID, magic, listId)
                               : skipRow(r, *format, translated)))
             return false;
         if (step)
             step();
     }
+    if (index)
+        index->end = r.pos();
     return true;
+}
+
+// Reads the rows `window` keeps of `count` rows of one format whose positions `index` holds:
+// from the indexed row before the window's first, to the window's end, then on to where the
+// rows end. False as readRows, or when the index does not fit the count.
+bool readIndexedRows(ByteReader& r, const RowIndex& index, qint32 count, const std::optional<RowFormat>& format,
+    bool translated, qint32 projID, qint32 magic, qint32 listId, const ListaFileStep& step, RowWindow window)
+{
+    const qint32 first = std::clamp(window.first, 0, count);
+    const qint32 end = std::clamp(window.end, first, count);
+    const std::size_t at = std::size_t(first / kRowIndexStride);
+    if (index.starts.size() != std::size_t((qint64(count) + kRowIndexStride - 1) / kRowIndexStride))
+        return false;
+    if (first == end)
+        return r.seek(index.end);
+    const qint32 from = qint32(at) * kRowIndexStride;
+    return r.seek(index.starts[at])
+        && readRows(r, end - from, format, translated, projID, magic, listId, step, { first - from })
+        && r.seek(index.end);
+}
+
+// The row index of a list page file whose sheets were read, and the file as it was then.
+struct KeptRowIndex {
+    QString path;
+    qint32 listId = 0;
+    qint32 projID = 0;
+    qint64 size = -1;
+    QDateTime modified;
+    QDateTime changed;
+    RowIndex rows;
+};
+
+// The row indexes of the files whose sheets were read last: a list page's sheets are read one
+// after the other, those of a cable list from two files.
+constexpr std::size_t kKeptRowIndexes = 4;
+std::vector<KeptRowIndex>& keptRowIndexes()
+{
+    static std::vector<KeptRowIndex> indexes;
+    return indexes;
+}
+
+// The kept row index of list `listId`'s file at `path`: the one taken of the file when it is
+// the same file still (size and times unchanged), else an empty one that the next read fills.
+RowIndex& rowIndexOf(const QString& path, qint32 listId, qint32 projID)
+{
+    const QFileInfo file(path);
+    KeptRowIndex now { path, listId, projID, file.size(), file.lastModified(),
+        file.fileTime(QFileDevice::FileMetadataChangeTime), {} };
+    std::vector<KeptRowIndex>& indexes = keptRowIndexes();
+    const auto same = [&now](const KeptRowIndex& kept) {
+        return kept.path == now.path && kept.listId == now.listId && kept.projID == now.projID;
+    };
+    auto it = std::find_if(indexes.begin(), indexes.end(), same);
+    if (it != indexes.end()) {
+        // The file's index moves to the end, where the least recently read goes from the front.
+        std::rotate(it, it + 1, indexes.end());
+        KeptRowIndex& kept = indexes.back();
+        if (kept.size != now.size || kept.modified != now.modified || kept.changed != now.changed)
+            kept = std::move(now);
+        return kept.rows;
+    }
+    if (indexes.size() == kKeptRowIndexes)
+        indexes.erase(indexes.begin());
+    indexes.push_back(std::move(now));
+    return indexes.back().rows;
+}
+
+// Forgets the row index of the file at `path`, which is written anew.
+void forgetRowIndex(const QString& path)
+{
+    std::vector<KeptRowIndex>& indexes = keptRowIndexes();
+    std::erase_if(indexes, [&path](const KeptRowIndex& kept) { return kept.path == path; });
 }
 
 // Rows read between two holds of a running job's progress bars.
@@ -757,6 +847,7 @@ bool writeTableFile(
     const QString path = lista_file_name(page, listId);
     if (path.isEmpty())
         return false;
+    forgetRowIndex(path);
     FileReplacement file(path);
     FileBytes bytes([&](const char* data, qsizetype size) { return file.append(data, size, step); });
     const bool written = file.open()
@@ -791,9 +882,11 @@ namespace
 {
 
 // Parses a list page file of `listId` for the project `projID` from `r` and appends the rows
-// `window` keeps to listaTable, as decode_lista_file.
+// `window` keeps to listaTable, as decode_lista_file. With `index` holding the file's row
+// positions the first kind's rows outside the window are sought past, not read; with an empty
+// `index` they are read, and their positions go into it.
 qint32 decodeFile(ByteReader& r, qint32 listId, qint32 projID, qint32& magic, const ListaFileStep& step,
-    bool* tooLarge, RowWindow window)
+    bool* tooLarge, RowWindow window, RowIndex* index = nullptr)
 {
     magic = 0;
     if (tooLarge)
@@ -813,7 +906,10 @@ qint32 decodeFile(ByteReader& r, qint32 listId, qint32 projID, qint32& magic, co
     // The bill of materials by placement is stored in the translated layout only.
     if (listId == 75 && !translated)
         first.reset();
-    bool ok = readRows(r, head->count, first, translated, projID, head->magic, listId, step, window);
+    const bool indexed = index && !index->starts.empty();
+    bool ok = indexed
+        ? readIndexedRows(r, *index, head->count, first, translated, projID, head->magic, listId, step, window)
+        : readRows(r, head->count, first, translated, projID, head->magic, listId, step, window, index);
     if (ok && isCompanyList(listId))
         ok = readRows(
             r, head->secondCount, rowFormat(listId, true, 1), translated, projID, head->magic, listId, step);
@@ -830,8 +926,10 @@ qint32 decodeFile(ByteReader& r, qint32 listId, qint32 projID, qint32& magic, co
 // Reads the file of list `listId` of `page` into listaTable as read_lista_file does, keeping
 // the rows `window` keeps; the table is marked as holding the page's rows only when it keeps
 // them all. The file is read a piece at a time: a file of hundreds of megabytes never stands
-// whole in memory.
-qint32 loadFile(qint32 page, qint32 listId, qint32& magic, const ListaFileStep& step, RowWindow window)
+// whole in memory. With `indexed`, the rows outside the window are sought past once the file's
+// row index is taken (on its first such read).
+qint32 loadFile(
+    qint32 page, qint32 listId, qint32& magic, const ListaFileStep& step, RowWindow window, bool indexed = false)
 {
     ListaTables& tables = listaTables();
     if (listId == kListaIdCableA)
@@ -849,6 +947,7 @@ qint32 loadFile(qint32 page, qint32 listId, qint32& magic, const ListaFileStep& 
         tables.lista_refusedFile = path;
         return 0;
     }
+    RowIndex* index = indexed ? &rowIndexOf(path, listId, doc().projectSetting.projID) : nullptr;
     std::optional<ByteReader> file = ByteReader::streamFile(path);
     if (!file)
         return 0;
@@ -860,9 +959,12 @@ qint32 loadFile(qint32 page, qint32 listId, qint32& magic, const ListaFileStep& 
             utskriftProgress().holdBars();
     };
     const qint32 count = decodeFile(
-        *file, listId, doc().projectSetting.projID, magic, step ? step : holdBars, nullptr, window);
-    if (count == 0)
+        *file, listId, doc().projectSetting.projID, magic, step ? step : holdBars, nullptr, window, index);
+    if (count == 0) {
+        if (index)
+            forgetRowIndex(path);
         return 0;
+    }
     if (listId == kListaIdCableA)
         tables.lista_rowCountA = count;
     else if (window.first == 0 && window.end >= count)
@@ -898,7 +1000,7 @@ ListaSheetRows read_lista_sheet_rows(qint32 page, qint32 listId, qint32 first, q
     if (page == tables.lista_loadedPageID && loadedKey(listId) == tables.lista_loadedListID)
         return { loadedCount(listId, magic), first };
     const qint32 end = qint32(std::min<qint64>(qint64(first) + rows, std::numeric_limits<qint32>::max()));
-    return { loadFile(page, listId, magic, {}, { first, end }), 0 };
+    return { loadFile(page, listId, magic, {}, { first, end }, true), 0 };
 }
 
 bool write_lista_file(qint32 page, qint32 listId, qint32 count, const ListaFileStep& step)

@@ -41,7 +41,7 @@ struct Width {
     int width;
     int start;
 };
-constexpr qsizetype kWidthCacheBound = 200000;
+constexpr qsizetype kWidthCacheBound = kMeasuredLinesBound;
 // Lines of a larger cell height (a printer's) are drawn from the glyphs' outlines when measured,
 // not from cached glyph pictures: measuring them costs many times their drawing. Those are kept
 // in the line ink file between runs, so that a first print measures only the lines no earlier
@@ -61,6 +61,10 @@ struct TextMeasuring {
     // Laid-out lines of the measured font: a redraw draws the same lines again and again, and
     // laying a line out costs more than drawing it.
     QHash<WidthKey, QStaticText> layouts;
+    // The lines of large cell heights, read from the line ink file or measured: apart from
+    // `widths`, so that emptying that at its bound loses none of them (a print of a large
+    // project passes it, and would measure every line again).
+    QHash<WidthKey, Width> keptLines;
     // The line ink file was read for this font, and lines were measured since that are not
     // in it.
     bool keptLinesRead = false;
@@ -88,6 +92,7 @@ void setMeasuredFont(const QString& name)
 {
     keepMeasuredLines();
     measuring.keptLinesRead = false;
+    measuring.keptLines.clear();
     measuring.fontName = name;
     const QString installed = installedFontFamily(name);
     measuring.family = installed.isEmpty() ? name : installed;
@@ -213,6 +218,8 @@ void textout_forget_measured_lines()
     keepMeasuredLines();
     // Swapped with empty ones: a cleared hash keeps its buckets.
     decltype(measuring.widths)().swap(measuring.widths);
+    decltype(measuring.keptLines)().swap(measuring.keptLines);
+    measuring.keptLinesRead = false;
     decltype(measuring.fonts)().swap(measuring.fonts);
     decltype(measuring.layouts)().swap(measuring.layouts);
 }
@@ -407,8 +414,8 @@ void readKeptLines()
     if (!read_line_ink_file(keptLinesFile(), keptLinesStamp(), lines))
         return;
     for (const LineInk& line : lines) {
-        if (line.cellHeight > kKeptCellHeight && measuring.widths.size() < kWidthCacheBound)
-            measuring.widths.insert({ line.cellHeight, line.text }, { line.width, line.start });
+        if (line.cellHeight > kKeptCellHeight && measuring.keptLines.size() < kWidthCacheBound)
+            measuring.keptLines.insert({ line.cellHeight, line.text }, { line.width, line.start });
     }
 }
 
@@ -420,12 +427,31 @@ void keepMeasuredLines()
         return;
     measuring.keptLinesChanged = false;
     std::vector<LineInk> lines;
-    for (auto it = measuring.widths.cbegin(); it != measuring.widths.cend(); ++it) {
-        if (it.key().cellHeight > kKeptCellHeight)
-            lines.push_back({ it.key().cellHeight, it->width, it->start, it.key().text });
-    }
+    for (auto it = measuring.keptLines.cbegin(); it != measuring.keptLines.cend(); ++it)
+        lines.push_back({ it.key().cellHeight, it->width, it->start, it.key().text });
     QDir().mkpath(userFontMetricFolder());
     write_line_ink_file(keptLinesFile(), keptLinesStamp(), lines);
+}
+
+// The ink of a line not in the cache: of a large cell height from the kept lines (the line ink
+// file read at the first), else measured; a measured line of a large cell height is kept.
+Width keptOrMeasured(const WidthKey& key)
+{
+    const bool kept = key.cellHeight > kKeptCellHeight;
+    if (kept) {
+        if (!measuring.keptLinesRead)
+            readKeptLines();
+        const auto found = measuring.keptLines.constFind(key);
+        if (found != measuring.keptLines.cend())
+            return *found;
+    }
+    const QFont font = textFont(key.cellHeight);
+    const Width width = measureInk(font, key.text, layoutOf(font, key.text));
+    if (kept && measuring.keptLines.size() < kWidthCacheBound) {
+        measuring.keptLines.insert(key, width);
+        measuring.keptLinesChanged = true;
+    }
+    return width;
 }
 
 } // namespace
@@ -434,15 +460,8 @@ void textout_getFont_width(int fontHeight, const QString& text, int& width, int&
 {
     const WidthKey key { fontHeight, text };
     auto found = measuring.widths.constFind(key);
-    const bool kept = fontHeight > kKeptCellHeight;
-    if (found == measuring.widths.cend() && kept && !measuring.keptLinesRead) {
-        readKeptLines();
-        found = measuring.widths.constFind(key);
-    }
     if (found == measuring.widths.cend()) {
-        const QFont font = textFont(fontHeight);
-        rememberWidth(key, measureInk(font, text, layoutOf(font, text)));
-        measuring.keptLinesChanged = measuring.keptLinesChanged || kept;
+        rememberWidth(key, keptOrMeasured(key));
         found = measuring.widths.constFind(key);
     }
     width = found->width;

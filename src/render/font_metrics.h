@@ -37,6 +37,9 @@ bool textout_create_font_table(bool showProgress);
 // of a printer's cell heights measured since the font's line ink file was read are written to
 // it first, for the next print (of this run or a later one) to read instead of measuring them.
 void textout_forget_measured_lines();
+// The most lines the run keeps measured at once, past which the cache is emptied; the lines of
+// a printer's cell heights are kept apart from it, up to as many.
+inline constexpr qsizetype kMeasuredLinesBound = 200000;
 // The font whose metrics the tables hold; empty before the first table request.
 QString measuredFontName();
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -506,5 +507,60 @@ TEST_F(ListPageFileTest, AFilePastTheRowOrSizeBoundIsRefusedAndNamed)
         bool tooLarge = !c.refused;
         EXPECT_EQ(decode_lista_file(c.bytes, c.listId, kProject, magic, {}, &tooLarge), 0);
         EXPECT_EQ(tooLarge, c.refused && c.sparseSize == 0);
+    }
+}
+
+// The sheets of a list page, read one by one in any order, each hold their own rows: those of
+// the first read that takes the file's row positions and those of the later ones that seek to
+// them alike, across the positions' stride. A file written anew, or cut short by another
+// program, is read again from its start.
+TEST_F(ListPageFileTest, EachSheetHoldsItsOwnRowsAndAFileChangedSinceIsReadAnew)
+{
+    const auto writeRows = [](const QString& prefix, int rows) {
+        clear_listaTable();
+        ListaTable& t = listaTable();
+        for (int i = 0; i < rows; ++i) {
+            const int row = t.appendRow();
+            t.key(0, row) = kProject;
+            t.text(10, row) = prefix + QString::number(i + 1);
+            t.text(37, row) = QString::number(i);
+        }
+        return write_lista_file(6, 10, -1);
+    };
+    // The rows of one sheet: its first row and how many it asks for.
+    struct Sheet {
+        qint32 first;
+        qint32 rows;
+    };
+    const Sheet sheets[] = { { 0, 40 }, { 40, 40 }, { 63, 2 }, { 64, 64 }, { 130, 40 }, { 120, 10 }, { 150, 10 },
+        { 1, 128 }, { 200, 5 }, { 0, 40 } };
+    const auto expectSheets = [&sheets](const QString& prefix, qint32 count) {
+        for (const Sheet& sheet : sheets) {
+            SCOPED_TRACE(testing::Message() << prefix.toStdString() << " sheet from " << sheet.first);
+            const ListaSheetRows read = read_lista_sheet_rows(6, 10, sheet.first, sheet.rows);
+            EXPECT_EQ(read.count, count);
+            EXPECT_EQ(read.at, 0);
+            const int kept = std::clamp(count - sheet.first, 0, sheet.rows);
+            ASSERT_EQ(listaTable().rowCount(), kept);
+            for (int i = 0; i < kept; ++i) {
+                EXPECT_EQ(listaTable().text(10, i), prefix + QString::number(sheet.first + i + 1));
+                EXPECT_EQ(listaTable().text(37, i), QString::number(sheet.first + i));
+            }
+        }
+    };
+    ASSERT_TRUE(writeRows(QStringLiteral("-K"), 150));
+    expectSheets(QStringLiteral("-K"), 150);
+
+    // Written anew with other rows: the sheets show the new ones.
+    ASSERT_TRUE(writeRows(QStringLiteral("-Q"), 170));
+    expectSheets(QStringLiteral("-Q"), 170);
+
+    // Cut short by another program behind the reader's back: no sheet reads any row of it.
+    const QString path = lista_file_name(6, 10);
+    writeAll(path, readAll(path).chopped(9));
+    for (const Sheet& sheet : sheets) {
+        SCOPED_TRACE(sheet.first);
+        EXPECT_EQ(read_lista_sheet_rows(6, 10, sheet.first, sheet.rows).count, 0);
+        EXPECT_EQ(listaTable().rowCount(), 0);
     }
 }

@@ -22,6 +22,25 @@
 namespace
 {
 
+// The project font's line ink file in the user's cache.
+QString keptLinesFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/fontMetrics/")
+        + lineInkFileName(kDefaultProjectFont);
+}
+
+// The stamp the line ink file `bytes` was written under: a count of UTF-16 units after the start
+// magic number, and the units; empty when the file holds none.
+QString stampOf(const QByteArray& bytes)
+{
+    if (bytes.size() <= 8)
+        return {};
+    const qint32 units = qFromLittleEndian<qint32>(bytes.constData() + 4);
+    if (units <= 0 || 8 + 2 * qint64(units) >= bytes.size())
+        return {};
+    return QString(reinterpret_cast<const QChar*>(bytes.constData() + 8), units);
+}
+
 class FontMetricsTest : public ::testing::Test
 {
 protected:
@@ -224,8 +243,7 @@ TEST_F(FontMetricsTest, TheInkFoundAtTheCellsEdgesIsTheInkOfTheWholeCell)
     }
     // The printer's lines measured here are not left in the cache for the tests after it.
     textout_forget_measured_lines();
-    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-        + QStringLiteral("/fontMetrics/") + lineInkFileName(kDefaultProjectFont));
+    QFile::remove(keptLinesFile());
 }
 
 // The lines a print measured at a printer's cell heights are kept in the user's cache when the
@@ -242,14 +260,9 @@ TEST_F(FontMetricsTest, PrintedLinesAreKeptForTheNextRunUnderTheirStamp)
     int small = 0;
     textout_getFont_width(30, printed, small, start);
     textout_forget_measured_lines();
-    const QString kept = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-        + QStringLiteral("/fontMetrics/") + lineInkFileName(kDefaultProjectFont);
-    const QByteArray bytes = readAll(kept);
-    ASSERT_GT(bytes.size(), 8);
-    // The stamp follows the start magic number, as a count of UTF-16 units and the units.
-    const qint32 units = qFromLittleEndian<qint32>(bytes.constData() + 4);
-    ASSERT_TRUE(units > 0 && 8 + 2 * qint64(units) < bytes.size());
-    const QString stamp = QString(reinterpret_cast<const QChar*>(bytes.constData() + 8), units);
+    const QString kept = keptLinesFile();
+    const QString stamp = stampOf(readAll(kept));
+    ASSERT_FALSE(stamp.isEmpty());
     std::vector<LineInk> lines;
     ASSERT_TRUE(read_line_ink_file(kept, stamp, lines));
     // Only the printer's cell height is kept: the screen's costs no more to measure than to read.
@@ -279,3 +292,36 @@ TEST_F(FontMetricsTest, PrintedLinesAreKeptForTheNextRunUnderTheirStamp)
 }
 
 } // namespace
+
+// A print of a large project measures more lines than the run keeps at once: once the cache is
+// emptied, a line of a printer's cell height measured before comes back from the line ink file
+// instead of being measured again (the file's width, changed here, tells where it came from).
+TEST_F(FontMetricsTest, PrintedLinesOutliveTheMeasuredLinesBeingEmptied)
+{
+    doc().projectSetting.font = kDefaultProjectFont;
+    ASSERT_TRUE(textout_create_font_table(false));
+    const QString printed = QStringLiteral("-K12 3 x 400 V");
+    int width = 0;
+    int start = 0;
+    textout_getFont_width(240, printed, width, start);
+    textout_forget_measured_lines();
+    const QString kept = keptLinesFile();
+    const QString stamp = stampOf(readAll(kept));
+    ASSERT_FALSE(stamp.isEmpty());
+    ASSERT_TRUE(write_line_ink_file(kept, stamp, { LineInk { 240, width + 7, start, printed } }));
+    textout_free_FontBitmap();
+    ASSERT_TRUE(textout_create_font_table(false));
+    int again = 0;
+    textout_getFont_width(240, printed, again, start);
+    ASSERT_EQ(again, width + 7);
+
+    // Screen lines, cheap to measure, until the cache is emptied.
+    int small = 0;
+    for (qsizetype i = 0; i <= kMeasuredLinesBound; ++i)
+        textout_getFont_width(1, QString::number(i), small, start);
+    textout_getFont_width(240, printed, again, start);
+    EXPECT_EQ(again, width + 7);
+
+    textout_forget_measured_lines();
+    QFile::remove(kept);
+}
