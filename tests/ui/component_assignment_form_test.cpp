@@ -67,3 +67,27 @@ TEST_F(ComponentAssignmentFormTest, CtrlKeysOnTheGridCopyPasteAndCutComponents)
     EXPECT_EQ(get_pageSymbol_Memory(k1).kompLista[0], 0);
     EXPECT_TRUE(m_messages.errors.isEmpty());
 }
+
+// Cancel after a change asks the window's own question (47, keep the changes?) and no other:
+// No puts the components back.
+TEST_F(ComponentAssignmentFormTest, CancelAsksOnlyWhetherToKeepTheChanges)
+{
+    const int k1 = placeSymbol(140, QStringLiteral("-K1"), { { components[0], 2 } });
+    const int k2 = placeSymbol(140, QStringLiteral("-K2"));
+    TcompEditing& form = compEditing();
+    TcompEditingModel& model = compEditingModel();
+    model.show();
+    form.refreshGrid();
+    form.show();
+    selectRow(gridRowOf(model, k1) + 1);
+    press(Qt::Key_C, Qt::ControlModifier);
+    selectRow(gridRowOf(model, k2));
+    press(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(get_pageSymbol_Memory(k2).kompLista[0], components[0]);
+
+    m_messages.answer = 2;
+    form.reject(); // Escape
+    EXPECT_EQ(m_messages.questions, QList<int> { 47 });
+    EXPECT_EQ(get_pageSymbol_Memory(k2).kompLista[0], 0);
+    EXPECT_FALSE(form.isVisible());
+}
