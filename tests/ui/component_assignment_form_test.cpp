@@ -32,6 +32,15 @@ protected:
         grid->setCurrentCell(r, 2);
         grid->selectRow(r);
     }
+    // The window shown over the placed symbols, as the Components command shows it.
+    static TcompEditingModel& showWindow()
+    {
+        TcompEditingModel& model = compEditingModel();
+        model.show();
+        compEditing().refreshGrid();
+        compEditing().show();
+        return model;
+    }
     ScopedMessageWindows m_messages;
 };
 
@@ -41,11 +50,7 @@ TEST_F(ComponentAssignmentFormTest, CtrlKeysOnTheGridCopyPasteAndCutComponents)
 {
     const int k1 = placeSymbol(140, QStringLiteral("-K1"), { { components[0], 2 } });
     const int k2 = placeSymbol(140, QStringLiteral("-K2"));
-    TcompEditing& form = compEditing();
-    TcompEditingModel& model = compEditingModel();
-    model.show();
-    form.refreshGrid();
-    form.show();
+    TcompEditingModel& model = showWindow();
     QApplication::clipboard()->setText(QStringLiteral("untouched"));
 
     selectRow(gridRowOf(model, k1) + 1); // the component row of -K1
@@ -66,4 +71,25 @@ TEST_F(ComponentAssignmentFormTest, CtrlKeysOnTheGridCopyPasteAndCutComponents)
     press(Qt::Key_Delete);
     EXPECT_EQ(get_pageSymbol_Memory(k1).kompLista[0], 0);
     EXPECT_TRUE(m_messages.errors.isEmpty());
+}
+
+// Cancel after a change asks the window's own question (47, keep the changes?) and no other:
+// No puts the components back.
+TEST_F(ComponentAssignmentFormTest, CancelAsksOnlyWhetherToKeepTheChanges)
+{
+    const int k1 = placeSymbol(140, QStringLiteral("-K1"), { { components[0], 2 } });
+    const int k2 = placeSymbol(140, QStringLiteral("-K2"));
+    TcompEditing& form = compEditing();
+    TcompEditingModel& model = showWindow();
+    selectRow(gridRowOf(model, k1) + 1);
+    press(Qt::Key_C, Qt::ControlModifier);
+    selectRow(gridRowOf(model, k2));
+    press(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(get_pageSymbol_Memory(k2).kompLista[0], components[0]);
+
+    m_messages.answer = 2;
+    form.reject(); // Escape
+    EXPECT_EQ(m_messages.questions, QList<int> { 47 });
+    EXPECT_EQ(get_pageSymbol_Memory(k2).kompLista[0], 0);
+    EXPECT_FALSE(form.isVisible());
 }

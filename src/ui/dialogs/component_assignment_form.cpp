@@ -7,6 +7,7 @@
 #include "model/record_families_pages.h"
 #include "render/page_open.h"
 #include "render/page_view_services.h"
+#include "ui/dialog_keys.h"
 #include "ui/first_use_form.h"
 #include "ui/layout/select_komp.h"
 #include "ui/ui_text_table.h"
@@ -75,6 +76,9 @@ TcompEditing::TcompEditing(QWidget* parent)
     setObjectName(QStringLiteral("TcompEditing"));
     setButtonNames(QStringLiteral("ok"), QStringLiteral("av"), QStringLiteral("hlp"));
     helpContext = 572;
+    // Cancel asks its own question (47, whether to keep the changes made): the general question
+    // before discarding would ask the opposite right before it.
+    asksBeforeDiscarding = false;
     auto* top = new QHBoxLayout;
     auto* copyButton = uiTexts().caption(new QPushButton(this), 1171);
     copyButton->setObjectName(QStringLiteral("Button1"));
@@ -124,6 +128,15 @@ TcompEditing::TcompEditing(QWidget* parent)
         model().refresh();
         refreshGrid();
     });
+    // Each key typed into a pattern restarts the delay; Enter that ends the edit filters at once.
+    ok_on_enter_in_cells(
+        m_filters,
+        [this] {
+            m_filterTimer->stop();
+            model().refresh();
+            refreshGrid();
+        },
+        true);
     connect(m_filters->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         model().sort(c + 1);
         model().refresh();
