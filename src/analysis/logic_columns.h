@@ -39,6 +39,8 @@ public:
     void setWireSpecRef_subPage(int row, qint32 v) { put(m_wireSpecRefSubPage, row, v); }
 
     // The link columns whole, for walks over every row (forEachNonZeroRow).
+    const std::vector<qint32>& wireRefColumn() const { return m_wireRef; }
+    const std::vector<qint32>& wireSpecRefColumn() const { return m_wireSpecRef; }
     const std::vector<qint32>& wireRef_subPageColumn() const { return m_wireRefSubPage; }
     const std::vector<qint32>& wireSpecRef_subPageColumn() const { return m_wireSpecRefSubPage; }
 

@@ -398,6 +398,17 @@ void clear_logic_wire_links(bool names, bool specs)
                 logic.setWireSpecRef_subPage(r, 0);
         },
         logic.wireRef_subPageColumn(), logic.wireSpecRef_subPageColumn());
+    // 4. The page's own links to its names and specifications from rows that are no end of the
+    // page any more (a moved connection end, a symbol gone offline): the walks reach only ends,
+    // so such a link would stay behind, naming the row by a name that stands on no wire there.
+    forEachNonZeroRow(
+        [&](int r) {
+            if (names && owned(ownNames, logic.wireRef(r)))
+                logic.setWireRef(r, 0);
+            if (specs && owned(ownSpecs, logic.wireSpecRef(r)))
+                logic.setWireSpecRef(r, 0);
+        },
+        logic.wireRefColumn(), logic.wireSpecRefColumn());
 }
 
 qint32 spread_wireRef_on_potential(qint32 start, qint32 ref, bool probeNames)

@@ -354,6 +354,22 @@ Row applyEntry(Row row, Walk& walk)
     return end;
 }
 
+// Redo: gives the step's wire names again the designations the page's analysis gave them after
+// the step's own writes (a moved name that agrees with the name of its potential). The first
+// pass found no name to rename where the walk had taken the name away to place it again, which
+// left the name with the number its place gave and the next analysis choosing between the two.
+void renameWireNamesAgain(Row first, qint32 step)
+{
+    for (Row row = first; row > 0 && row < Row(undoRecordCount());) {
+        const copyRecord_Memory e = entryAt(row);
+        if (!e.aktiv || e.loggNr != step)
+            break;
+        if (e.undoTyp == undoTyp_wireName_designation + kUndoAfterChange)
+            restore_wireName_designation(e);
+        row = entryEnd(row);
+    }
+}
+
 // Places the wire names and wire specifications of the step again, after the first pass,
 // on the reopened page whose logic the first pass changed.
 void placeWireLabels(Row first, qint32 step, Direction direction)
@@ -375,6 +391,8 @@ void placeWireLabels(Row first, qint32 step, Direction direction)
         }
         row = end;
     }
+    if (!undo)
+        renameWireNamesAgain(first, step);
 }
 
 // The first row of `step` and the rows of its entries that created an object, in their order.

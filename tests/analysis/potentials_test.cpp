@@ -246,4 +246,29 @@ TEST_F(PotentialsTest, ClearingRemovesTheOpenPagesLinksOnEveryPage)
     EXPECT_EQ(wirePotGroup(there), 0);
 }
 
+// A row of the open page that is no end of it any more (its connection end moved away) loses its
+// link to the page's own name and specification as well; the walks that link the page again reach
+// only its ends, so the link would name the row by a label on no wire there. Another page's
+// links stay.
+TEST_F(PotentialsTest, ClearingRemovesThePagesLinksFromARowThatIsNoEndAnyMore)
+{
+    const int name = wireName();
+    const int spec = add_pageWireSpec(wireSpecRecord(kPage, 0, 0));
+    const int otherName = add_pageWire(wireNameRecord(kOtherPage, 0, 0, QStringLiteral("2")));
+    const int otherSpec = add_pageWireSpec(wireSpecRecord(kOtherPage, 0, 0));
+    const int left = symbol(140, kPage, { 120 })[0];
+    const int there = symbol(140, kOtherPage, { 120 })[0];
+    for (const auto& [row, n, s] : { std::tuple { left, name, spec }, std::tuple { there, otherName, otherSpec } }) {
+        pageLogic l = get_pageLogic(row);
+        l.wireRef = n;
+        l.wireSpecRef = s;
+        put_pageLogic(row, l);
+    }
+    clear_logic_wire_links(true, true);
+    EXPECT_EQ(wireRef(left), 0);
+    EXPECT_EQ(get_pageLogic(left).wireSpecRef, 0);
+    EXPECT_EQ(wireRef(there), otherName);
+    EXPECT_EQ(get_pageLogic(there).wireSpecRef, otherSpec);
+}
+
 } // namespace

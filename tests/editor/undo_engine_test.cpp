@@ -1,6 +1,7 @@
 // The undo and redo engines: for every undo kind an edit is recorded, undone and redone, and
 // the store is compared family by family, row by row, with its state before and after the
 // edit; the header bookkeeping of the steps.
+#include "editor/object_at_point.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
 #include "editor/selection_copy.h"
@@ -24,6 +25,7 @@
 #include "support/copy_tables_fixture.h"
 #include "support/recorded_messages.h"
 
+#include <QPoint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -801,6 +803,49 @@ TEST_F(UndoEngineTest, AWireNameTheAnalysisRenamedTwiceAfterAnEditGetsItsFirstDe
     redo_nextStep();
     EXPECT_EQ(getRecord<pageWire>(row).wireNumber, QStringLiteral("L11"));
     EXPECT_FALSE(getRecord<pageWire>(row).offline);
+}
+
+// A moved wire name is taken away and placed again by undo and redo. The analysis after the move
+// gave it the number of the name its potential carries (the move numbered it by its new column):
+// redo gives it that number again, not the one the move alone gave it, which left two numbers on
+// one potential and the next analysis choosing between them.
+TEST_F(UndoEngineTest, RedoOfAMovedWireNameGivesItTheNumberTheAnalysisGaveItAfterTheMove)
+{
+    pageWire name;
+    name.aktiv = true;
+    name.typ = 161;
+    name.page_Ref = kPage;
+    name.x1 = 500000;
+    name.y1 = 700000;
+    name.wireNumber = QStringLiteral("L11");
+    name.symbol_bibID = 100000009;
+    name.symbol_bibID_ID = 1;
+    name.symbolUndoID = 2;
+    const int row = addRecord(name, false);
+    step([&] {
+        copy_pageWire(undoTarget(), row, 0, 0, undoTyp_moved);
+        store_moved_pageWire(row, 900000, 700000);
+        pageWire moved = getRecord<pageWire>(row);
+        moved.wireNumber = QStringLiteral("L12"); // the number its new place gave it
+        putRecord(row, moved, false);
+        copy_pageWire(undoTarget(), row, 0, 0, undoTyp_moved + kUndoAfterChange);
+    });
+    // The analysis after the move: the name agrees with its potential's.
+    pageWire agreed = getRecord<pageWire>(row);
+    agreed.wireNumber = QStringLiteral("L17");
+    undo_save_wireName_rename(row, getRecord<pageWire>(row), agreed);
+    putRecord(row, agreed, false);
+
+    undo_lastStep();
+    const pageWire back = getRecord<pageWire>(row);
+    EXPECT_EQ(QPoint(back.x1, back.y1), QPoint(500000, 700000));
+    EXPECT_EQ(back.wireNumber, QStringLiteral("L11"));
+    redo_nextStep();
+    const pageWire again = getRecord<pageWire>(row);
+    EXPECT_EQ(QPoint(again.x1, again.y1), QPoint(900000, 700000));
+    EXPECT_EQ(again.wireNumber, QStringLiteral("L17"));
+    undo_lastStep();
+    EXPECT_EQ(getRecord<pageWire>(row).wireNumber, QStringLiteral("L11"));
 }
 
 TEST_F(UndoEngineTest, RenameUndoChangesNothingWhenTheOldDesignationIsTakenMeanwhile)
