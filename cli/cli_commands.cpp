@@ -26,6 +26,7 @@
 #include "session/lock_file.h"
 #include "session/project_session.h"
 #include "session/project_versions.h"
+#include "session/table_check.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,6 +56,8 @@ constexpr int kErrorNoSuchList = 1644;
 constexpr int kErrorUsage = 1643;
 // The open's question whether to upgrade a project of an earlier version.
 constexpr int kQuestionUpgrade = 65;
+// The open's question what to do with a list page whose file does not agree with it.
+constexpr int kQuestionListFile = 41;
 
 int language()
 {
@@ -201,6 +204,8 @@ int runPdf(const CliCall& call)
         return kExitFailed;
     // Without an output the PDF goes into the project's own folder, and generated lists into
     // its list files: both write into the project.
+    if (regenerate)
+        call.questions->setAnswer(kQuestionListFile, 1); // the lists are generated again anyway
     const auto project = openProject(call, given && !regenerate ? CliAccess::Read : CliAccess::Write);
     if (!project)
         return kExitFailed;
@@ -354,6 +359,9 @@ int runCheck(const CliCall& call)
 
 int runLists(const CliCall& call)
 {
+    // A list page whose file is missing or broken is generated again, as the command does to
+    // every list page afterwards.
+    call.questions->setAnswer(kQuestionListFile, 1);
     const auto project = openProject(call, CliAccess::Write);
     if (!project)
         return kExitFailed;
@@ -457,7 +465,12 @@ int runUpgrade(const CliCall& call)
         }
         call.questions->setAnswer(kQuestionUpgrade, 1);
         const auto project = openProject(call, CliAccess::Write);
-        if (!project || !save_projekt(true))
+        if (!project)
+            return kExitFailed;
+        // A version 1 project brings no list files: without them every later open would stop at
+        // the question of what to do with each list page.
+        regenerate_list_pages_without_files();
+        if (!save_projekt(true))
             return kExitFailed;
         cli_print_error(lang_get_text_params(kTextUpgraded, language(), QDir::toNativeSeparators(file),
             programVersionText(), version, QDir::toNativeSeparators(backup)));

@@ -174,6 +174,25 @@ bool ownerMissing(StoreFamily family, int row)
     return !doc().store.table(family).isActiveRecord(row);
 }
 
+// Calls `visit(row, page, prefix)` for every active list page of the open project, in row
+// order, until it returns false; false then.
+template <typename Visit>
+bool forEachListPage(Visit visit)
+{
+    const QString prefix = doc().projectSetting.nuBibliotek + QStringLiteral("Data/P");
+    const columnTable& pages = doc().store.table(StoreFamily::pageSummary);
+    const int typColumn = pages.columnIndex("typ");
+    for (int row = 1; row < pages.rowCount(); ++row) {
+        // Only list pages have files: a drawing page's row is not read at all.
+        const qint32 typ = pages.ints(typColumn)[size_t(row)];
+        if (!pages.isActiveRecord(row) || (typ >= 1 && typ <= 3))
+            continue;
+        if (!visit(row, get_pageSummary_numbers(row), prefix))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QStringList list_page_files(const QString& prefix, int row, qint32 typ, qint32 listInfoMisc)
@@ -238,24 +257,31 @@ bool check_project_tables(const QString& projectPath, bool oldVersion)
 
     bool erased = false;
     if (!oldVersion) {
-        const QString prefix = doc().projectSetting.nuBibliotek + QStringLiteral("Data/P");
-        const columnTable& pages = doc().store.table(StoreFamily::pageSummary);
-        const int typColumn = pages.columnIndex("typ");
-        for (int row = 1; row < pages.rowCount(); ++row) {
-            // Only list pages have files: a drawing page's row is not read at all.
-            const qint32 typ = pages.ints(typColumn)[size_t(row)];
-            if (!pages.isActiveRecord(row) || (typ >= 1 && typ <= 3))
-                continue;
-            const pageSummary page = get_pageSummary_numbers(row);
+        const bool passed = forEachListPage([&](int row, const pageSummary& page, const QString& prefix) {
             const PageCheck result = checkListPage(prefix, row, page);
-            if (result == PageCheck::Failed)
-                return false;
             erased = erased || result == PageCheck::Erased;
-        }
+            return result != PageCheck::Failed;
+        });
+        if (!passed)
+            return false;
     }
     if (erased)
         remove_entries_of_erased_pages();
     return true;
+}
+
+int regenerate_list_pages_without_files()
+{
+    int generated = 0;
+    forEachListPage([&](int row, const pageSummary& page, const QString& prefix) {
+        const QStringList files = list_page_files(prefix, row, page.typ, page.list_infoMisc);
+        if (!files.isEmpty() && !filesPass(files, false)) {
+            sessionServices().regenerateListPage(page.typ, row, false);
+            ++generated;
+        }
+        return true;
+    });
+    return generated;
 }
 
 void remove_entries_of_erased_pages()

@@ -18,6 +18,11 @@ bool check_project_tables(const QString& projectPath, bool oldVersion);
 // broken file shows error 45 (unreadable) or 44 (foreign or damaged).
 bool check_list_page_file(const QString& path, bool report);
 
+// Generates again every list page of the open project whose list files are missing or do not
+// pass the check (a project converted from version 1 has none), without a question. Returns
+// how many were generated.
+int regenerate_list_pages_without_files();
+
 // Clears the logic rows of connections on erased pages, logic rows whose owning symbol or cross
 // reference is gone, and the symbol texts (typ 146) of deleted symbols.
 void remove_entries_of_erased_pages();

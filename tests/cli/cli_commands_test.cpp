@@ -450,6 +450,32 @@ TEST_F(QueltCli, TheChecksJsonListsTheProgramsFindings)
     EXPECT_EQ(text.out.count(QLatin1Char('\n')), expected.size()) << text.out.toStdString();
 }
 
+// A list page whose list file is gone: the open would ask what to do with the page. A command
+// that only reads stops there; `lists`, which generates every list page anyway, generates it.
+TEST_F(QueltCli, AMissingListFileStopsAReadingCommandAndListsGeneratesIt)
+{
+    openExampleHere();
+    qint32 row = 0;
+    for (int r = 1; r < familyRowCount<pageSummary>(); ++r) {
+        if (get_pageSummary(r).aktiv && get_pageSummary(r).typ == 16)
+            row = r;
+    }
+    closeExampleHere();
+    ASSERT_GT(row, 0);
+    const QString listFile = folder + QStringLiteral("Data/P") + QString::number(row) + QStringLiteral(".qlp21");
+    ASSERT_TRUE(QFile::remove(listFile));
+
+    const CliRun checked = cli({ "check", project });
+    EXPECT_EQ(checked.code, 3);
+    EXPECT_TRUE(checked.err.contains(QStringLiteral("Error 1642: "))) << checked.err.toStdString();
+    EXPECT_FALSE(QFile::exists(listFile));
+
+    const CliRun lists = cli({ "lists", project });
+    ASSERT_EQ(lists.code, 0) << lists.err.toStdString();
+    EXPECT_TRUE(QFile::exists(listFile));
+    EXPECT_NE(cli({ "check", project }).code, 3);
+}
+
 TEST_F(QueltCli, ListsGeneratesEveryListAndSavesAndExportWritesOneList)
 {
     const QByteArray before = readAll(project);
@@ -614,19 +640,24 @@ TEST_F(QueltCli, UpgradeWritesAProjectOfAnEarlierVersionInTheCurrentOne)
     EXPECT_EQ(check_project_file_version(oldProject, version), kProjectVersionCurrent) << version.toStdString();
     EXPECT_FALSE(QFile::exists(projectLockFilePath(oldFolder, v1fixture::kName)));
 
-    // The upgraded project opens in the program as one of this version, its circuit pages there.
-    // (Its list page has no list file: an upgrade from 1.x drops the list caches, and this
-    // project links no library to generate them from, so each open asks what to do with the
-    // page and the command stops there; the answer here deletes the page.)
-    fixture.questionAnswer = 2;
+    // The upgraded project opens in the program as one of this version, with its circuit pages
+    // and its list page, whose list file the upgrade generated (version 1 brings none): the open
+    // asks nothing, and a command on it runs to its end.
     settingsByteFile.path = programSettings().settingsFilePath;
     ASSERT_TRUE(open_projekt(oldFolder, v1fixture::kName, false));
-    EXPECT_EQ(fixture.shown.questions, QList<int> { 41 });
+    EXPECT_TRUE(fixture.shown.questions.isEmpty()) << fixture.shown.questions.size();
     int circuitPages = 0;
-    for (int row = 1; row < familyRowCount<pageSummary>(); ++row)
-        circuitPages += get_pageSummary(row).aktiv && get_pageSummary(row).typ == 1;
+    int listPages = 0;
+    for (int row = 1; row < familyRowCount<pageSummary>(); ++row) {
+        const pageSummary page = get_pageSummary(row);
+        circuitPages += page.aktiv && page.typ == 1;
+        listPages += page.aktiv && page.typ > 3;
+    }
     close_document();
     EXPECT_EQ(circuitPages, 2);
+    EXPECT_EQ(listPages, 1);
+    const CliRun checked = cli({ "check", oldProject });
+    EXPECT_NE(checked.code, 3) << checked.err.toStdString();
     const CliRun again = cli({ "upgrade", oldProject });
     EXPECT_EQ(again.code, 0) << again.err.toStdString();
     EXPECT_TRUE(again.err.contains(QStringLiteral("current version already"))) << again.err.toStdString();
