@@ -1,15 +1,18 @@
 // The headless command against the program's own jobs on make_bench_project's 1,000-page
 // project, in one run: the project check and the PDF of every page, each once in the program
 // started on the project and once as `quelt-cli check` / `quelt-cli pdf` (its start, the open
-// and the job). Counters: the pages or findings, and for the command its exit code.
+// and the job). Counters: the pages or findings, and for the command its exit code and, from the
+// times it reports, its start (launch and open) and its job apart.
 #include "lists/print_output_run.h"
 #include "model/check_log.h"
 #include "model/project_document.h"
 #include "program_on_project.h"
 #include "ui/shell/command_dispatch.h"
 
+#include <QDateTime>
 #include <QProcess>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace
 {
@@ -18,17 +21,46 @@ using namespace bench_project;
 
 constexpr int kCheckProject = 22;
 
-// Runs quelt-cli beside the benchmark with `arguments` in the program folder of `p`.
-int runCli(const ProgramOnProject& p, const QStringList& arguments)
+// One run of quelt-cli: its exit code, and from the times it reports, the milliseconds from its
+// launch to the project open (its start) and from there to the command's end (its job); -1
+// where it reported none.
+struct CliRun {
+    int code = -1;
+    double startMs = -1;
+    double jobMs = -1;
+};
+
+// The time quelt-cli reported for `what` ("project open") in `err`, in ms since the epoch.
+qint64 reportedTime(const QString& err, const QString& what)
+{
+    const QString mark = QStringLiteral("quelt-cli: ") + what + QStringLiteral(" at ");
+    const qsizetype at = err.lastIndexOf(mark);
+    return at < 0 ? -1 : err.mid(at + mark.size()).section(QLatin1Char(' '), 0, 0).toLongLong();
+}
+
+// Runs quelt-cli beside the benchmark with `arguments` in the program folder of `p`; its
+// messages are passed on to the benchmark's stderr.
+CliRun runCli(const ProgramOnProject& p, const QStringList& arguments)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QUELT_PROGRAM_FOLDER"), p.programFolder());
+    environment.insert(QStringLiteral("QUELT_STARTUP_TIMES"), QStringLiteral("1"));
     process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const qint64 launched = QDateTime::currentMSecsSinceEpoch();
     process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quelt-cli"), arguments);
     process.waitForFinished(-1);
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    std::fputs(qPrintable(err), stderr);
+    CliRun run;
+    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    const qint64 open = reportedTime(err, QStringLiteral("project open"));
+    const qint64 done = reportedTime(err, QStringLiteral("command done"));
+    if (open >= launched && done >= open) {
+        run.startMs = double(open - launched);
+        run.jobMs = double(done - open);
+    }
+    return run;
 }
 
 // False (the benchmark skipped) when the program did not start on the project.
@@ -89,10 +121,16 @@ void runCliBenchmark(benchmark::State& state, const QStringList& arguments, bool
     if (withProject)
         call.insert(1, project);
     call.replaceInStrings(QStringLiteral("OUTPUT"), p.programFolder() + QStringLiteral("/cli.pdf"));
-    int code = -1;
+    CliRun run;
     for (auto _ : state)
-        code = runCli(p, call);
-    state.counters["exit_code"] = code;
+        run = runCli(p, call);
+    state.counters["exit_code"] = run.code;
+    // The command's start (its launch and the project's open) and its job after the open, to set
+    // beside the program's job.
+    if (withProject) {
+        state.counters["start_ms"] = run.startMs;
+        state.counters["job_ms"] = run.jobMs;
+    }
 }
 
 void BM_CliCheck(benchmark::State& state)

@@ -192,6 +192,7 @@ std::unique_ptr<CliProject> openProject(const CliCall& call, CliAccess access)
     // A question the open could not ask stops the command before it does anything.
     if (!project->open(call.operands.value(0), access, call.command) || call.questions->unanswered())
         return nullptr;
+    cli_report_time("project open");
     return project;
 }
 

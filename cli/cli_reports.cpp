@@ -4,6 +4,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 
+#include <QDateTime>
 #include <cstdio>
 
 namespace
@@ -32,6 +33,15 @@ QString messageLine(const QString& title, const QString& body)
 }
 
 } // namespace
+
+void cli_report_time(const char* what)
+{
+    if (!qEnvironmentVariableIsSet("QUELT_STARTUP_TIMES"))
+        return;
+    std::fprintf(stderr, "quelt-cli: %s at %lld ms since the epoch\n", what,
+        static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+    std::fflush(stderr);
+}
 
 void cli_print(const QString& text)
 {

@@ -10,6 +10,10 @@
 #include <QString>
 #include <map>
 
+// With QUELT_STARTUP_TIMES set, writes "quelt-cli: `what` at N ms since the epoch" to stderr, so
+// that a benchmark that started the command can tell its start and open from its job.
+void cli_report_time(const char* what);
+
 // Writes "title: body" of every message to stderr.
 class CliMessages final : public ErrorWindowView
 {

@@ -161,6 +161,7 @@ int main(int argc, char* argv[])
         // A question without an answer stopped the command, whatever it came to.
         if (reports.questions.unanswered())
             code = kExitFailed;
+        cli_report_time("command done");
     }
     cli_end_program();
     return code;
