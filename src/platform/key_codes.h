@@ -45,6 +45,7 @@ public:
     static constexpr quint16 kPageUp = 33;
     static constexpr quint16 kPageDown = 34;
     static constexpr quint16 kDelete = 46;
+    static constexpr quint16 kF3 = 114;
 };
 
 // The spelling the shortcut code of the program calls it by.

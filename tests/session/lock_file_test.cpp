@@ -1,6 +1,7 @@
 // The project lock file: what a lock blocks, whose lock it is (installation and process), and
 // that an instance removes only its own lock.
 #include "model/e_global.h"
+#include "model/error_service.h"
 #include "model/project_document.h"
 #include "platform/instance_lock.h"
 #include "session/lock_file.h"
@@ -56,6 +57,13 @@ TEST(LockFile, OnlyAForeignCompleteLockBlocks)
         EXPECT_EQ(check_lock_file(path), c.mayOpen);
         EXPECT_EQ(f.shown.errors, c.errors);
     }
+    // The refusal names who holds the project and since when.
+    ASSERT_TRUE(writeFile(path, cases[0].bytes));
+    f.shown = {};
+    EXPECT_FALSE(check_lock_file(path));
+    const QString body = errorMsg().body(47);
+    EXPECT_TRUE(body.contains(QStringLiteral("CD, Carl Dahl"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("03:04:05"))) << body.toStdString();
     QFile::remove(path);
     EXPECT_TRUE(check_lock_file(path));
 }

@@ -285,8 +285,10 @@ TEST_F(Dispatch, KeyHandlingBeforeStartAndTheLayoutReset)
     form.quelt_program_started = true;
     EXPECT_FALSE(keys.formKeyDownPress('R', true, true, false)); // reset, key not consumed
     EXPECT_EQ(resets, 1);
-    EXPECT_FALSE(keys.formKeyDownPress(114, true, true, false)); // Ctrl+Alt+F3 resets nothing
-    EXPECT_EQ(resets, 1);
+    EXPECT_FALSE(keys.formKeyDownPress(KeyCodes::fromQtKey(Qt::Key_F3), true, true, false)); // Ctrl+Alt+F3 too
+    EXPECT_EQ(resets, 2);
+    EXPECT_FALSE(keys.formKeyDownPress(KeyCodes::fromQtKey(Qt::Key_F3), true, false, false)); // Ctrl+F3 not
+    EXPECT_EQ(resets, 2);
 }
 
 // Tab and Shift+Tab without a shortcut move the keyboard nowhere in the main window: the

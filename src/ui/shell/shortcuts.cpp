@@ -179,8 +179,9 @@ bool MainFormKeys::formKeyDownPress(quint16 key, bool ctrl, bool alt, bool shift
     processPendingEvents();
     if (!m_form || !m_form->quelt_program_started)
         return true;
-    // Only Ctrl+Alt+R resets the layout; the key still goes on to the lookup.
-    if (ctrl && alt && key == 'R' && resetWindowLayout)
+    // Ctrl+Alt+R and Ctrl+Alt+F3 reset the layout (both are reserved for it: the shortcut
+    // settings refuse them); the key still goes on to the lookup.
+    if (ctrl && alt && (key == 'R' || key == KeyCodes::kF3) && resetWindowLayout)
         resetWindowLayout();
     qint32 command = shortcut_find_command(shift, ctrl, alt, key);
     // Delete erases the selection unless the user gave the key to another command.
