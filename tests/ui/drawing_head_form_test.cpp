@@ -113,6 +113,40 @@ TEST_F(DrawingHeadForm, ANewHeadIsStoredWithItsPageTypeSettingsAndReadBack)
     EXPECT_TRUE(marginsUsed);
 }
 
+// Each label style of the frame's zones (numbers, lower-case and upper-case letters) is offered,
+// stored and shown again as it was: opening a head and pressing OK changes none of them.
+TEST_F(DrawingHeadForm, EveryZoneLabelStyleIsOfferedAndKept)
+{
+    for (int style = 0; style <= 2; ++style) {
+        SCOPED_TRACE(style);
+        ScopedModalHandler handler(user([&](TritH_prop& form) {
+            form.nameEdit()->setText(QStringLiteral("Zones %1").arg(style));
+            choosePageType(form, 1);
+            form.set_ritMall(pageFormat, 0);
+            auto* columns = form.findChild<QComboBox*>(QStringLiteral("cbX"));
+            auto* rows = form.findChild<QComboBox*>(QStringLiteral("cbY"));
+            ASSERT_EQ(columns->count(), 3);
+            columns->setCurrentIndex(style);
+            rows->setCurrentIndex(2 - style);
+        }));
+        const qint32 id = ritHuvud_new(0);
+        ASSERT_GT(id, 1);
+        // Opened again and confirmed unchanged.
+        int shownColumns = -1, shownRows = -1;
+        ScopedModalHandler again(user([&](TritH_prop& form) {
+            shownColumns = form.findChild<QComboBox*>(QStringLiteral("cbX"))->currentIndex();
+            shownRows = form.findChild<QComboBox*>(QStringLiteral("cbY"))->currentIndex();
+        }));
+        ritHuvud_edit(id);
+        EXPECT_EQ(shownColumns, style);
+        EXPECT_EQ(shownRows, 2 - style);
+        const drawingHeadProperties stored = drawing_head_from_header(symbib_get_symbolBib(1, id));
+        EXPECT_EQ(stored.columnLabels, style);
+        EXPECT_EQ(stored.rowLabels, 2 - style);
+    }
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
 TEST_F(DrawingHeadForm, TheOkCheckRefusesWhatCannotBeAHead)
 {
     symbolBib_v200 existing = newHeader(symbibTyp_drawingHeader, QStringLiteral("Frame A3"));

@@ -167,7 +167,7 @@ TritH_prop::TritH_prop(QWidget* parent)
             m_rowLabels = new QComboBox(this);
             m_rowLabels->setObjectName(QStringLiteral("cbY"));
             for (QComboBox* box : { m_columnLabels, m_rowLabels })
-                uiTexts().items(box, { 4653, 4654 });
+                uiTexts().items(box, { 4653, 4654, 4655 }); // label styles 0, 1 and 2
             forms[Frame]->addRow(uiTexts().label(5283, this), m_columnLabels);
             forms[Frame]->addRow(uiTexts().label(5284, this), m_rowLabels);
         }
@@ -276,8 +276,8 @@ void TritH_prop::fill(const drawingHeadProperties& p)
         m_list12[i]->setEnabled(!p.list12[0]);
     m_list17->setChecked(p.secondTable);
     m_createGroups->setChecked(p.createGroups);
-    m_columnLabels->setCurrentIndex(p.columnLabels == 1 ? 1 : 0);
-    m_rowLabels->setCurrentIndex(p.rowLabels == 1 ? 1 : 0);
+    m_columnLabels->setCurrentIndex(p.columnLabels >= 0 && p.columnLabels <= 2 ? int(p.columnLabels) : 0);
+    m_rowLabels->setCurrentIndex(p.rowLabels >= 0 && p.rowLabels <= 2 ? int(p.rowLabels) : 0);
     const std::vector<drawingHeadValue>& values = drawing_head_values();
     for (size_t i = 0; i < values.size() && i < p.values.size(); ++i)
         m_values.value(QString::fromLatin1(values[i].control))->setValue(p.values[i]);
