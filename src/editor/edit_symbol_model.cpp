@@ -229,7 +229,7 @@ void TeditSymbolModel::reset_All(bool gravyrReset)
     // A fresh table, so no earlier name shows again when the grid grows.
     grid1.reset(4);
     grid1.setCell(1, 0, kZero);
-    grid1.setCell(0, 1, text(1448));
+    grid1.setCell(0, 1, text(204));
     grid1.setCell(0, 2, text(1419));
     grid1.setCell(0, 3, text(1420));
     symbolTextGrid.reset(3);

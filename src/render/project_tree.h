@@ -47,12 +47,15 @@ public:
     std::vector<ProjectTreeNode*> nodesInOrder() const;
     // Selects `node` and tells the views.
     void selectNode(ProjectTreeNode* node);
+    // Asks the views to open `node`, so that its children show.
+    void expandNode(ProjectTreeNode* node) { Q_EMIT expandRequested(node); }
     // Tells the views that the nodes changed; while changes are held, once when they are let go.
     void notifyChanged();
 
 Q_SIGNALS:
     void changed();
     void selectionChanged();
+    void expandRequested(ProjectTreeNode* node);
 
 private:
     friend class ProjectTreeChangesHeld;

@@ -143,6 +143,31 @@ TEST_F(EditSymbolFormTest, TheTerminalSideBoxesNameTheirSides)
     EXPECT_TRUE(get_pageSymbol_Memory(d.EDS_filID).plint123);
 }
 
+// The group grid heads its columns with the contact, the symbol it is linked to and the names, in
+// the user's language.
+TEST_F(EditSymbolFormTest, TheGroupGridHeadsItsColumnsInTheUsersLanguage)
+{
+    const qint32 bib = addLibrarySymbol(140, standardElements());
+    const std::pair<int, QStringList> cases[] = {
+        { 1, { QStringLiteral("Kontakt"), QStringLiteral("Kopplad till"), QStringLiteral("Namn") } },
+        { 2, { QStringLiteral("Contact"), QStringLiteral("Linked to"), QStringLiteral("Names") } },
+    };
+    for (const auto& [language, expected] : cases) {
+        SCOPED_TRACE(language);
+        programSettings().languageIndex = language;
+        openNew(140, bib, QStringLiteral("K1"));
+        QStringList headers;
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            if (auto* form = dynamic_cast<TeditSymbol*>(&dialog))
+                for (int c = 1; c <= 3; ++c)
+                    headers << form->grid1->horizontalHeaderItem(c)->text();
+            return 2;
+        });
+        objectDialogsUi().showEditSymbol();
+        EXPECT_EQ(headers, expected);
+    }
+}
+
 TEST_F(EditSymbolFormTest, IoGridPastesTabSeparatedText)
 {
     const qint32 bib = addLibrarySymbol(

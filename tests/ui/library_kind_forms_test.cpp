@@ -817,3 +817,67 @@ TEST_F(LibraryKindForms, AnEngravingsBoxesAndAlternativeAreStoredAndACopyKeepsTh
     EXPECT_EQ(copy.values, original.values);
     EXPECT_EQ(copy.status, 0);
 }
+
+// A new engraving opens with an empty name whatever the dialog showed before. Choosing the status
+// "removed" empties the colour and font fields and disables them; choosing another status again
+// gives them back. A removed engraving opens with its status fixed and without colours or font.
+TEST_F(LibraryKindForms, AnEngravingsColoursFollowItsStatusAndANewOneStartsWithoutAName)
+{
+    namespace F = engravingField;
+    const int look[] = { F::plateColour, F::textColour, F::textFont };
+    const QStringList typed = { QStringLiteral("Red"), QStringLiteral("White"), QStringLiteral("Arial") };
+    const QString off = QStringLiteral(" (off)");
+    const QStringList removed = { off, off, off };
+    const auto lookShown = [&](const LibraryObjectForm& form) {
+        QStringList shown;
+        for (const int field : look)
+            shown << form.fieldText(field) + (form.textWidget(field)->isEnabled() ? QString() : off);
+        return shown;
+    };
+    const int group = symbib_object_kind(symbibTyp_engraving)->treeGroup;
+    QStringList nameShown;
+    const auto newEngraving = [&](const QString& name) {
+        ScopedModalHandler handler(user([&](LibraryObjectForm& form) {
+            nameShown << form.fieldText(F::name);
+            EXPECT_EQ(form.statusBox()->currentIndex(), 0);
+            EXPECT_TRUE(form.alternativeEdit()->text().isEmpty());
+            type(form, F::name, name);
+            for (size_t k = 0; k < std::size(look); ++k)
+                type(form, look[k], typed[qsizetype(k)]);
+        }));
+        return symbibPop_addClick(group);
+    };
+    const qint32 first = newEngraving(QStringLiteral("FIRST"));
+    ASSERT_GT(first, 1);
+    ASSERT_GT(newEngraving(QStringLiteral("SECOND")), first);
+    EXPECT_EQ(nameShown, QStringList({ QString(), QString() }));
+
+    messages.answer = 1; // the removal confirmed
+    ScopedModalHandler remove([&](QDialog& dialog) {
+        auto& form = static_cast<LibraryObjectForm&>(dialog);
+        form.show();
+        EXPECT_TRUE(form.statusBox()->isEnabled());
+        EXPECT_EQ(lookShown(form), typed);
+        form.statusBox()->setCurrentIndex(2);
+        EXPECT_EQ(lookShown(form), removed);
+        form.statusBox()->setCurrentIndex(1);
+        EXPECT_EQ(lookShown(form), typed);
+        form.statusBox()->setCurrentIndex(2);
+        form.okClick();
+        return form.result();
+    });
+    EXPECT_EQ(symbib_object_edit_command(symbibTyp_engraving, first), first);
+    EXPECT_EQ(symbib_get_symbolBib(1, first).status, 2);
+
+    bool statusEnabled = true;
+    QStringList removedLook;
+    ScopedModalHandler reopen([&](QDialog& dialog) {
+        auto& form = static_cast<LibraryObjectForm&>(dialog);
+        statusEnabled = form.statusBox()->isEnabled();
+        removedLook = lookShown(form);
+        return 2;
+    });
+    EXPECT_EQ(symbib_object_edit_command(symbibTyp_engraving, first), 0);
+    EXPECT_FALSE(statusEnabled);
+    EXPECT_EQ(removedLook, removed);
+}

@@ -41,6 +41,10 @@
 #include "ui/pages/new_edit_page_form.h"
 #include "ui/pages/page_commands.h"
 #include "ui/pages/page_dialogs.h"
+#include "ui/pages/project_tree_view.h"
+#include "ui/pages/ptree_form.h"
+#include "ui/main_window_widget.h"
+#include "ui/shell/main_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,6 +60,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <cerrno>
 #include <gtest/gtest.h>
 
@@ -647,5 +652,48 @@ TEST(ExampleLayoutPageProperties, ALayoutSizeTheUserLeavesAloneStaysAsStored)
         EXPECT_EQ(renderState().layoutScale, c.scale);
     }
     EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+    close_document();
+}
+
+// A list page given another number in its properties keeps its node in the project tree
+// selected and open on its sheets, so that the user sees where the page went.
+TEST(ListPageProperties, ANewNumberKeepsThePagesNodeSelectedAndOpen)
+{
+    ProjectSessionFixture fixture;
+    OpenExample example(fixture);
+    ASSERT_TRUE(example.opened);
+    TMain_form main;
+    setMainWindowWidget(&main);
+    ASSERT_TRUE(attach_project_tree_views(main));
+    main.show_pTree_form(false);
+    add_page_node(0);
+    int page = 0;
+    for (int row = 1; row < familyRowCount<pageSummary>() && page == 0; ++row)
+        if (get_pageSummary(row).aktiv && get_pageSummary(row).typ == 10 && row != doc().pageSetting.ref_nuSida)
+            page = row;
+    ASSERT_GT(page, 0);
+    ScopedModalHandler handler([](QDialog& dialog) {
+        auto& form = dynamic_cast<TlistaEgenskaper&>(dialog);
+        form.sidStart->setValue(97);
+        form.okClick();
+        return form.result();
+    });
+
+    lista_properties_dialog(page, 10);
+
+    EXPECT_EQ(get_pageSummary(page).sidnummer, 97);
+    EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.value(0);
+    const ProjectTreeNode* node = projectTree().selected;
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->data, page);
+    EXPECT_TRUE(isPageImage(node->image));
+    const QTreeWidget* tree = main.treeForm()->projektMMTree;
+    QTreeWidgetItem* item = tree->findChild<ProjectTreeView*>()->itemOf(node);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(tree->currentItem(), item);
+    EXPECT_GT(item->childCount(), 0);
+    EXPECT_TRUE(item->isExpanded());
+    main.treeForm()->hide();
+    setMainWindowWidget(nullptr);
     close_document();
 }

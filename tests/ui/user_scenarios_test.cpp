@@ -1468,6 +1468,33 @@ TEST_F(UserScenario, ASymbolMadeInTheSymbolEditorIsPlacedOnAPage)
     EXPECT_EQ(connections.size(), 1 + 1 + 1) << shown(connections); // the headings, the wire, the end
 }
 
+// A new cross reference from the library opens with its symbol's designation letters in the ID,
+// the caret after them and nothing selected: the number typed next completes the designation.
+TEST_F(UserScenario, ANewCrossReferenceStartsItsIdWithTheLettersAndTypingAddsToThem)
+{
+    ASSERT_FALSE(startWithNewProject(QStringLiteral("Arrows")).isEmpty());
+    ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("Feed")), 0);
+    expectSearchPick(QStringLiteral("CROSS_REFERENCE"));
+    expect<TeditCrossRef>([](TeditCrossRef& f) {
+        f.show();
+        EXPECT_EQ(f.symbolID->text(), QStringLiteral("L"));
+        EXPECT_FALSE(f.symbolID->hasSelectedText());
+        QTest::keyClicks(f.symbolID, QStringLiteral("7"));
+        EXPECT_EQ(f.symbolID->text(), QStringLiteral("L7"));
+        f.okClick();
+        return f.result();
+    });
+    command(InsertSymbol);
+    click(100, 100);
+    command(Escape);
+    expectAllAnswered("place cross reference");
+    QStringList ids;
+    for (int r = 1; r < familyRowCount<crossRefSymbol>(); ++r)
+        if (get_crossRefSymbol(r).aktiv)
+            ids << get_crossRefSymbol(r).symbolID;
+    EXPECT_EQ(ids, QStringList { QStringLiteral("L7") });
+}
+
 // A folder of the open project that another program swaps for a link (a synced folder does it)
 // is never written through: each command that writes into it says that it refused the link and
 // names it, and the folder the link leads to keeps every byte, the old archives that an

@@ -1030,7 +1030,7 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang, const LibraryC
     cableMark.push_back(line(-2, 2, 2, -2));
     if (library.cable > 0 && !addVariantGraphics(library.cable, cableMark))
         return std::nullopt;
-    library.crossReference = addPlacingSymbol(158, "CROSS_REFERENCE", "", QStringLiteral("Cross reference"));
+    library.crossReference = addPlacingSymbol(158, "CROSS_REFERENCE", "L", QStringLiteral("Cross reference"));
     library.wireSpecification
         = addPlacingSymbol(162, "WIRE_SPECIFICATION", "", QStringLiteral("Wire specification"));
     library.blackBoxConnection

@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -167,6 +168,26 @@ constexpr std::array<qint32, 8> kArrowKinds { 150, 151, 152, 153, 154, 155, 156,
 constexpr std::array<const char*, 8> kArrowNames { "pilNer_Ut", "pilVanster_Ut", "pilUpp_Ut", "pilHoger_Ut",
     "pilNer_In", "pilVanster_In", "pilUpp_In", "pilHoger_In" };
 
+// A line edit whose text is not selected when it takes the focus by the keyboard or as its
+// window is shown: the caret goes after the last character, so that a typed key adds to the
+// text instead of replacing it.
+class NoAutoSelectEdit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        const Qt::FocusReason reason = event->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+            deselect();
+            end(false);
+        }
+    }
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- cross reference
@@ -211,7 +232,7 @@ TeditCrossRef::TeditCrossRef(QWidget* parent)
     auto* fields = new QGridLayout;
     installation = designationCombo(DesignationKind::Installation, this);
     location = designationCombo(DesignationKind::Location, this);
-    symbolID = new QLineEdit(this);
+    symbolID = new NoAutoSelectEdit(this);
     clearSymbolID = glyphButton(QStringLiteral("X"), this);
     lastID = glyphButton(QStringLiteral("<"), this);
     nastaLediga = glyphButton(QStringLiteral("+"), this);

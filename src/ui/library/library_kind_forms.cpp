@@ -404,6 +404,36 @@ TgravyrEgenskaper::TgravyrEgenskaper(QWidget* parent)
         { valueEdit(drawingHeight), "ySize" }, { valueEdit(gridStep), "gridS" } });
 }
 
+void TgravyrEgenskaper::afterShow(const symbibObjectRecord& record, LibraryObjectMode mode)
+{
+    if (mode == LibraryObjectMode::New)
+        setFieldText(engravingField::name, QString());
+    statusBox()->setEnabled(record.status != 2);
+}
+
+void TgravyrEgenskaper::statusChanged(int status)
+{
+    using namespace engravingField;
+    const int look[] = { plateColour, textColour, textFont };
+    // Only a choice made in the shown dialog is taken back; a new showing starts afresh.
+    if (!isVisible())
+        m_lookBeforeRemoval.reset();
+    const bool removed = status == 2;
+    if (removed && !m_lookBeforeRemoval) {
+        m_lookBeforeRemoval.emplace();
+        for (size_t k = 0; k < std::size(look); ++k) {
+            (*m_lookBeforeRemoval)[k] = fieldText(look[k]);
+            setFieldText(look[k], QString());
+        }
+    } else if (!removed && m_lookBeforeRemoval) {
+        for (size_t k = 0; k < std::size(look); ++k)
+            setFieldText(look[k], (*m_lookBeforeRemoval)[k]);
+        m_lookBeforeRemoval.reset();
+    }
+    for (const int field : look)
+        textWidget(field)->setEnabled(!removed);
+}
+
 bool TgravyrEgenskaper::kindCheck()
 {
     using namespace engravingField;

@@ -6,6 +6,9 @@
 #include "render/library_preview.h"
 #include "ui/library/library_object_form.h"
 
+#include <array>
+#include <optional>
+
 class QPushButton;
 
 // Company: eleven texts per language, the other information over several lines; a withdrawn
@@ -133,6 +136,14 @@ public:
 protected:
     // The plate must fit in the drawing area.
     bool kindCheck() override;
+    // A new engraving starts with an empty name; a removed one cannot be restored here.
+    void afterShow(const symbibObjectRecord& record, LibraryObjectMode mode) override;
+    // A removed engraving has no colours and no font: their fields are emptied and disabled.
+    // Going back to another status in the same showing gives back what they held.
+    void statusChanged(int status) override;
+
+private:
+    std::optional<std::array<QString, 3>> m_lookBeforeRemoval;
 };
 
 // The name of the library's length unit shown beside length fields: "?" when the library names

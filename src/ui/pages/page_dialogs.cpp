@@ -152,8 +152,13 @@ void lista_properties_dialog(int row, int type)
         if (form.sortNeed && !resort_lista_page(row) && get_pageSummary(row).typ != 15)
             show_lista_write_error(row);
         delete_page_node(row);
-        add_page_node(row);
+        ProjectTreeNode* node = add_page_node(row);
         sort_projektMMTree();
+        // The page's node stays the one the user works on, open on its sheets.
+        if (node) {
+            projectTree().selectNode(node);
+            projectTree().expandNode(node);
+        }
     }
     if (doc().pageSetting.ref_nuSida == row)
         reopen_page_keep_view();

@@ -257,6 +257,10 @@ ProjectTreeView::ProjectTreeView(QTreeWidget* tree)
     });
     connect(&projectTree(), &ProjectTree::changed, this, &ProjectTreeView::refill);
     connect(&projectTree(), &ProjectTree::selectionChanged, this, &ProjectTreeView::showSelection);
+    connect(&projectTree(), &ProjectTree::expandRequested, this, [this](ProjectTreeNode* node) {
+        if (QTreeWidgetItem* item = m_showsLibrary ? nullptr : m_items.value(node))
+            item->setExpanded(true);
+    });
     connect(&libraryTree(), &LibraryTree::changed, this, &ProjectTreeView::refill);
     connect(&libraryTree(), &LibraryTree::selectionChanged, this, &ProjectTreeView::showSelection);
     connect(&libraryTree(), &LibraryTree::expandRequested, this, [this](SymbibTreeNode* node) {
