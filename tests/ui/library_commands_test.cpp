@@ -155,6 +155,29 @@ TEST_F(LibraryCommands, AnOpenRefusedByTheStoreSelectsTheOpenSymbolAgain)
     EXPECT_EQ(libraryTree().selected, libraryTree().nodes.root(1)->child(140)->child(lamp)->child(1));
 }
 
+// A new symbol stores the symbol open in the editor first: a store that refuses stops the
+// command before its dialog shows, and nothing is made.
+TEST_F(LibraryCommands, ANewSymbolIsRefusedWhileTheOpenSymbolCannotBeStored)
+{
+    const ScopedUiSessionServices services;
+    ASSERT_TRUE(symbib_oppnaSymbol(true, false, lamp, 1));
+    // The lamp has no designation: its store refuses.
+    symbib_set_changed(true);
+    const int before = symbibSlot(1).entryCount();
+    bool dialogShown = false;
+    ScopedModalHandler answer([&](QDialog&) {
+        dialogShown = true;
+        return 2;
+    });
+
+    symbib_new_symbol_command();
+
+    EXPECT_FALSE(dialogShown);
+    EXPECT_EQ(messages.errors, (QList<int> { 875, 922 }));
+    EXPECT_EQ(symbibSlot(1).entryCount(), before);
+    EXPECT_EQ(symbolEditor().openSymbibObjekt, lamp);
+}
+
 // A variant above the first erased whole in the editor and stored is removed from the library:
 // the editor, which showed it, closes with its undo steps, and the tree shows the symbol.
 TEST_F(LibraryCommands, AVariantStoredEmptyIsRemovedAndTheEditorCloses)

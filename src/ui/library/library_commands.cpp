@@ -210,6 +210,10 @@ void symbib_new_symbol_command(qint32 kind)
 {
     if (openSymbibPath.isEmpty())
         return;
+    // The symbol open in the editor is stored first; when its store refuses, nothing is made.
+    cancel_tool();
+    if (!symbib_ask_save_changes(false))
+        return;
     const int language = programSettings().languageIndex;
     symbibSymbolDialog dialog;
     dialog.info_sort = 1;
