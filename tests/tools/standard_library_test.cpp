@@ -84,7 +84,9 @@ TEST_F(StandardLibrary, EverySymbolHasItsConnectionsDesignationAndTurnedVariants
         const symbolBib_v200 h = symbib_get_symbolBib(1, found->second);
         EXPECT_EQ(h.typ, s.typ);
         EXPECT_EQ(h.info_symbolID, QLatin1String(s.designation));
-        EXPECT_EQ(h.beskrivning[0], s.english);
+        // One description in both languages, so that a search in either finds the symbol.
+        EXPECT_TRUE(h.beskrivning[0].startsWith(s.english)) << h.beskrivning[0].toStdString();
+        EXPECT_TRUE(h.beskrivning[0].contains(s.swedish)) << h.beskrivning[0].toStdString();
         std::vector<symbolFil> basic;
         ASSERT_TRUE(symbib_read_variant(1, found->second, 1, basic));
         if (s.typ == 164) {

@@ -1,10 +1,12 @@
 // The library search window over a library built in the test: filtering and sorting what it
 // lists, picking modally, and stepping aside while another dialog is shown.
+#include "formats/library/symbib_container.h"
 #include "formats/library_objects_fixture.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
+#include "session/standard_library_link.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
 #include "support/standing_main_window.h"
@@ -15,12 +17,14 @@
 #include "ui/modal_runner.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace
@@ -136,6 +140,41 @@ TEST_F(SearchSymbibTest, FiltersAsTheUserTypesAndSortsByTheClickedColumn)
     form.sortColumn(1);
     form.refilter();
     EXPECT_EQ(listed(form), (QStringList { "Lamp", "Mains", "Motor", "Relay" }));
+}
+
+// The Standard library the build ships: a symbol's description holds its Swedish name as well,
+// so that a Swedish user's search in the description column finds the symbol.
+TEST_F(SearchSymbibTest, TheStandardSymbolsAreFoundByTheirSwedishNames)
+{
+    reset();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(kStandardLibraryFile);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUELT_PROGRAM_DIR "/Database/") + kStandardLibraryFile, path));
+    ASSERT_TRUE(symbib_open_slot(1, path, true));
+    openSymbibPath = path;
+    doc().projectSetting.symbolDatabas_A1[1] = path;
+    TsearchSymbib& form = searchSymbib();
+    form.showModeless(11);
+    struct Case {
+        const char* typed;
+        const char* found;
+    };
+    const Case cases[] = {
+        { "*kontaktor*", "CONTACTOR_COIL" },
+        { "*motorskydd*", "MOTOR_PROTECTIVE_BREAKER" },
+        { "*signallampa*", "INDICATOR_LIGHT" },
+        { "*frekvensomriktare*", "FREQUENCY_CONVERTER" },
+        { "*contactor*", "CONTACTOR_COIL" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit* description = form.filterEdit(2);
+        ASSERT_NE(description, nullptr);
+        description->clear();
+        typeText(description, QString::fromUtf8(c.typed));
+        EXPECT_TRUE(waitFor([&] { return listed(form).contains(QLatin1String(c.found)); }))
+            << listed(form).join(QLatin1Char(' ')).toStdString();
+    }
 }
 
 TEST_F(SearchSymbibTest, PicksModallyAndIgnoresOKWithoutARow)

@@ -288,7 +288,7 @@ qint32 addSymbol(const LibrarySymbol& s)
     tom_cacheSymbolBib(h);
     h.typ = s.typ;
     h.symbolNamn = QLatin1String(s.name);
-    h.beskrivning = texts(s.english, s.swedish);
+    h.beskrivning[0] = symbolDescription(s.english, s.swedish);
     h.info_symbolID = QLatin1String(s.designation);
     h.revision = -1;
     h.created = h.modified = symbib_dayCount(kExampleTime);

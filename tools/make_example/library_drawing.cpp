@@ -12,6 +12,13 @@ symbibTexts16 texts(const QString& english, const QString& swedish)
     return t;
 }
 
+QString symbolDescription(const QString& english, const QString& swedish)
+{
+    if (swedish.isEmpty() || swedish == english)
+        return english;
+    return english + QStringLiteral(" \u00b7 ") + swedish;
+}
+
 symbolFil graphic(qint32 kind, double x1, double y1, double x2, double y2)
 {
     symbolFil e;

@@ -21,6 +21,9 @@ constexpr qint32 mm(double v)
 
 // A text in English (slot 0) and Swedish (the translation slot).
 symbibTexts16 texts(const QString& english, const QString& swedish);
+// A symbol's description. A library keeps a symbol's description in one text, not per
+// language, so it holds the English and the Swedish text: a search in either finds the symbol.
+QString symbolDescription(const QString& english, const QString& swedish);
 
 symbolFil graphic(qint32 kind, double x1, double y1, double x2, double y2);
 symbolFil line(double x1, double y1, double x2, double y2);
