@@ -180,10 +180,13 @@ TEST_F(LanguageCoverageTest, HelpPagesNameCommandsByTheirCaptions)
     // 172 "Connection graphic..." (wires come from connections lined up, turned by corners);
     // 205 and 207 the hints "Insert terminal" and "Insert cable" (terminals and cables sit on a
     // wire, a cable one mark per core), and on the cable dialog's page its "Cable type", "Cores",
-    // "Used at" and "Pick a cable of the project" (1905, 1903, 1929, 1925).
+    // "Used at" and "Pick a cable of the project" (1905, 1903, 1929, 1925); on the terminal
+    // dialog's page its "Connectable sides" and the four sides (1381, 12700 to 12703), and
+    // "Rotate and mirror" (541) that turns a terminal to face a wire that runs across.
     const std::vector<int> popupCommands = { 605, 627, 1173, 117, 74, 51, 54 };
     const std::vector<int> firstSteps = { 51, 52, 54, 73, 74, 200, 605, 2132, 135, 170, 172, 205, 207 };
     const std::vector<int> cable = { 207, 1905, 1903, 1929, 1925 };
+    const std::vector<int> terminal = { 1381, 12700, 12701, 12702, 12703, 541 };
     struct Case {
         const char* page;
         int language;
@@ -198,6 +201,8 @@ TEST_F(LanguageCoverageTest, HelpPagesNameCommandsByTheirCaptions)
         { "data/help/sv/100.html", 1, { 2110, 1101, 2132 } },
         { "data/help/en/5040.html", 2, cable },
         { "data/help/sv/5040.html", 1, cable },
+        { "data/help/en/5080.html", 2, terminal },
+        { "data/help/sv/5080.html", 1, terminal },
         { "data/gettingstarted/Getting_started.html", 2, firstSteps },
         { "data/gettingstarted/Kom_igang.html", 1, firstSteps },
     };
