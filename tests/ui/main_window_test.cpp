@@ -156,6 +156,20 @@ TEST(MainWindow, PageToolsReachTheWidgets)
 // What is open, as the session and the page view leave it in the program's state.
 enum class Open { Nothing, CircuitPage, LibraryObject };
 
+// A line of the open page or library object, selected or not: the edit tools act on a selection.
+void selectALine(bool selected)
+{
+    OpenPageState& page = doc().openPage;
+    objektRecord& line = page.e_gfx[1];
+    line.aktiv = true;
+    line.selekt = selected;
+    line.typ = 1;
+    line.x1 = line.y1 = line.y2 = 0;
+    line.x2 = 100000;
+    page.objektStart = 1;
+    page.objektNasta = 2;
+}
+
 void setOpen(Open open)
 {
     doc().replaceWithFresh();
@@ -181,6 +195,8 @@ void setOpen(Open open)
         openSymbibPath = QStringLiteral("/home/u/Symbols.qsb");
         openSymbibObjectType = 148;
     }
+    if (open != Open::Nothing)
+        selectALine(true);
 }
 
 TEST(MainWindow, PageToolsFollowWhatIsOpenAndSurviveTheLock)
@@ -260,6 +276,38 @@ TEST(MainWindow, CopySpecialIsUsableWhereCopyIs)
         EXPECT_EQ(enabled("copy104_panel"), open.usable);
         EXPECT_EQ(enabled("copySpecial_panel"), open.usable);
     }
+    pageActive = false;
+}
+
+// The edit tools act on the selection: on a page with nothing selected they wait for one, their
+// hint saying how objects are selected, and a click that selects or a command that deselects
+// sets them at once.
+TEST(MainWindow, TheEditToolsWaitForASelectionAndSayHowToMakeOne)
+{
+    Window w;
+    using enum Control;
+    setOpen(Open::CircuitPage);
+    selectALine(false);
+    w.form.show_page_tools(true, false, false, false); // as a page's open sets them
+    for (Control c : { cut103_panel, copy104_panel, erase106_panel, move107_panel, dupl108_panel, copySpecial_panel,
+             menuBar_copy, menuBar_duplicate }) {
+        SCOPED_TRACE(controlName(c).toStdString());
+        EXPECT_FALSE(w.form.controlEnabled(c));
+    }
+    auto* copy = w.form.controlAs<RibbonButton>(copy104_panel);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->shownHint().contains(lang_get_text(15111, programSettings().languageIndex)))
+        << copy->shownHint().toStdString();
+
+    selectALine(true);
+    w.form.refresh_selection_tools();
+    EXPECT_TRUE(w.form.controlEnabled(copy104_panel));
+    EXPECT_TRUE(w.form.controlEnabled(menuBar_duplicate));
+    EXPECT_FALSE(copy->shownHint().contains(lang_get_text(15111, programSettings().languageIndex)));
+    selectALine(false);
+    w.form.refresh_selection_tools();
+    EXPECT_FALSE(w.form.controlEnabled(copy104_panel));
+    setOpen(Open::Nothing);
     pageActive = false;
 }
 

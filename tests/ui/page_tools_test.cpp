@@ -131,7 +131,11 @@ TEST(PageTools, ASpecialSymbolToolWithoutItsSymbolSaysWhatItLacks)
     }
     EXPECT_TRUE(onCircuit.isEnabled(wireName_panel));
     EXPECT_EQ(onCircuit.lack(wireName_panel), Lack::Nothing);
-    EXPECT_EQ(onCircuit.lack(cut103_panel), Lack::Unjudged);
+    EXPECT_EQ(onCircuit.lack(cut103_panel), Lack::Nothing);
+    PageToolsInput nothingSelected = circuit;
+    nothingSelected.selection = false;
+    EXPECT_EQ(compute_page_tools(nothingSelected).lack(cut103_panel), Lack::Selection);
+    EXPECT_FALSE(compute_page_tools(nothingSelected).isEnabled(cut103_panel));
 }
 
 // The Insert menu's item of a special symbol follows its ribbon button: one rule serves both.

@@ -15,7 +15,9 @@
 #include "render/output_modes.h"
 #include "render/page_view.h"
 #include "render/page_view_services.h"
+#include "ui/main_window_widget.h"
 #include "ui/shell/main_form_timers.h"
+#include "ui/shell/main_window.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -172,6 +174,9 @@ void DrawingArea::mousePressEvent(QMouseEvent* event)
     if (!s.skipNextMouseDown)
         Tavla_MouseDown(event->button(), event->modifiers(), pixel);
     s.skipNextMouseDown = false;
+    // A click selects and deselects: the edit tools follow.
+    if (auto* form = qobject_cast<TMain_form*>(mainWindowWidget()))
+        form->refresh_selection_tools();
     if (event->button() == Qt::MiddleButton) {
         s.panActive = true;
         setCursor(Qt::PointingHandCursor);

@@ -317,12 +317,17 @@ QList<int> command_numbers_handled()
 void command_execute(int commandID)
 {
     // A command closes the window layout popup, as it closes any popup.
-    if (dispatchForm())
+    if (dispatchForm()) {
         dispatchForm()->windowMenu_hide();
+        // The edit tools are judged by what is selected now, whatever selected it.
+        dispatchForm()->refresh_selection_tools();
+    }
     pendingPath().clear();
     if (!command_guard_holds(commandID))
         return;
     findRow(commandID)->run(commandID);
+    if (dispatchForm())
+        dispatchForm()->refresh_selection_tools();
     // The recent-file commands only name a path; it is opened after the selection.
     const QString path = std::exchange(pendingPath(), QString());
     if (!path.isEmpty())

@@ -64,6 +64,9 @@ public:
     // The page tools set again for the page last given to show_page_tools: after the project's
     // special symbols changed.
     void refresh_page_tools();
+    // The edit tools set again when what is selected on the open page changed since they were
+    // last set: after every click on the drawing and every command.
+    void refresh_selection_tools();
     void panelButtonClick(int tag);
     // Undo and Redo on the ribbon and the Edit menu: enabled while there is a step to take
     // back or forward. The undo engine reports here after every step.
@@ -177,6 +180,7 @@ private:
         bool list = false;
         bool libraryObject = false;
     } m_pageTools;
+    PageToolsInput m_lastPageToolsInput; // what the page tools were last set from
     QHash<QString, QObject*> m_controls;
     ControlTable m_controlTable;
     QHash<QString, RibbonButton*> m_ribbonButtons; // by stem

@@ -18,6 +18,8 @@ namespace
 // The hint of a special-symbol tool without its symbol, and the project settings' tab it names.
 constexpr int kSpecialSymbolLackingText = 12300;
 constexpr int kSpecialSymbolsTabText = 2149;
+// "Select the objects first: ..."
+constexpr int kNoSelectionText = 15111;
 
 // The file-menu items and page buttons that the command lock remembers.
 const Control kLockedPanels[]
@@ -245,7 +247,17 @@ void TMain_form::refresh_page_tools()
     in.layout = m_pageTools.layout;
     in.list = m_pageTools.list;
     in.libraryObject = m_pageTools.libraryObject;
+    m_lastPageToolsInput = in;
     applyPageTools(compute_page_tools(in));
+}
+
+void TMain_form::refresh_selection_tools()
+{
+    const bool selection = page_selection_exists();
+    if (selection == m_lastPageToolsInput.selection)
+        return;
+    m_lastPageToolsInput.selection = selection;
+    applyPageTools(compute_page_tools(m_lastPageToolsInput));
 }
 
 void TMain_form::applyPageTools(const PageToolsState& state)
@@ -273,6 +285,10 @@ void TMain_form::showLack(Control c, PageToolsState::Lack lack)
         return;
     }
     const int language = programSettings().languageIndex;
+    if (lack == PageToolsState::Lack::Selection) {
+        button->setLack(lang_get_text(kNoSelectionText, language));
+        return;
+    }
     button->setLack(lang_get_text_params(
         kSpecialSymbolLackingText, language, lang_get_text(kSpecialSymbolsTabText, language)));
 }

@@ -3,6 +3,7 @@
 #include "ui/shell/page_tools.h"
 
 #include "editor/page_copy.h"
+#include "editor/selection_copy.h"
 #include "editor/tool_setters.h"
 #include "formats/library/symbib_slot.h"
 #include "model/copy_buffer_a.h"
@@ -51,6 +52,16 @@ public:
         enable(controls, page && symbol);
         for (Control c : controls)
             m_s.lacks[controlIndex(c)] = page && !symbol ? Lack::SpecialSymbol : Lack::Nothing;
+    }
+
+    // A ribbon button of the edit tools: usable on the page while objects are selected; until
+    // then its hint says how they are selected.
+    void selectionTool(std::initializer_list<Control> panels, bool page, bool selection)
+    {
+        using Lack = PageToolsState::Lack;
+        enableButton(panels, page && selection);
+        for (Control c : panels)
+            m_s.lacks[controlIndex(c)] = page && !selection ? Lack::Selection : Lack::Nothing;
     }
 
 private:
@@ -134,10 +145,12 @@ PageToolsState compute_page_tools(const PageToolsInput& in)
             layout294_panel, gLay291_panel, gLay295_panel, insertSkena_panel, insertKKanal_panel },
         L);
 
+    // The edit tools act on the selection: without one they would do nothing, so they wait for
+    // it, their hints saying how objects are selected.
     const bool editing = D || (E && T != 199);
-    b.enableButton({ cut103_panel, copy104_panel, erase106_panel, move107_panel, dupl108_panel, edit109_panel,
-                       editRev119_panel },
-        editing);
+    b.selectionTool({ cut103_panel, copy104_panel, erase106_panel, move107_panel, dupl108_panel, edit109_panel,
+                        editRev119_panel },
+        editing, in.selection);
     // Paste makes objects on a drawing page or in the library, or new pages of the project from
     // copied pages: without a drawing page open (none, or a list page) a project takes only those.
     // The clipboard's paste reads the clipboard first, which may hold copied pages: it needs only
@@ -219,6 +232,11 @@ PageToolsState compute_page_tools(const PageToolsInput& in)
     return state;
 }
 
+bool page_selection_exists()
+{
+    return pageActive && selection_origin(false, SelectionScope::All, 0).has_value();
+}
+
 PageToolsInput currentPageToolsInput()
 {
     PageToolsInput in;
@@ -242,6 +260,7 @@ PageToolsInput currentPageToolsInput()
     in.libraryObjectType = in.libraryObject ? openSymbibObjectType : 0;
     // The printer decides the print tools of a drawing header alone.
     in.printerAvailable = in.libraryObjectType == 198 && printerAvailable();
+    in.selection = page_selection_exists();
     in.circuit = in.openPageType == 1;
     in.layout = in.openPageType == 2;
     in.list = between(in.openPageType, 10, 19) || between(in.openPageType, 70, 79);

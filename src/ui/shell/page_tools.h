@@ -34,6 +34,7 @@ struct PageToolsInput {
     int crossRefSymbol = 0;
     std::array<int, 6> userSymbols = { 0, 0, 0, 0, 0, 0 };
     bool revisionMark = false; // a revision mark to place: the project's, or one a library holds
+    bool selection = true; // objects of the open page or library object are selected
 };
 
 // Visible and enabled states by control. A control the computation does not touch is unset
@@ -43,7 +44,7 @@ struct PageToolsState {
     std::array<Switch, kControlCount> visible {};
     std::array<Switch, kControlCount> enabled {};
     // What a tool that needs a project setting lacks; its hint says where that is chosen.
-    enum class Lack : signed char { Unjudged, Nothing, SpecialSymbol };
+    enum class Lack : signed char { Unjudged, Nothing, SpecialSymbol, Selection };
     std::array<Lack, kControlCount> lacks {};
     bool statusBarForView = false; // the status bar shows the view's fields (D or E)
 
@@ -58,3 +59,5 @@ PageToolsState compute_page_tools(const PageToolsInput& in);
 // settings of the open page), or the library object open for editing, with the project's
 // special symbols, the page neighbours and the page opened before.
 PageToolsInput currentPageToolsInput();
+// Whether objects of the open page or library object are selected.
+bool page_selection_exists();
