@@ -31,6 +31,7 @@ constexpr int kBarHeight = 18;
 constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 26;
 constexpr int kCancelCaption = 1101;
+constexpr int kBarCountText = 15140;
 // The longest a shown window waits to be put on screen before it is painted: generous, for a
 // busy machine; a window system that never says so only delays the job by this much.
 constexpr qint64 kOnScreenWaitMs = 2000;
@@ -94,6 +95,11 @@ std::array<QProgressBar*, 6> ProgressWindow::allBars() const
     return { prep1, progress[0], progress[1], progress[2], progress[3], progress[4] };
 }
 
+QString ProgressWindow::countText(qint32 value, qint32 maximum) const
+{
+    return lang_replace_placeholders(m_countText, QString::number(value), QString::number(maximum), {}, {});
+}
+
 void ProgressWindow::setTitle(const QString& title)
 {
     setWindowTitle(title);
@@ -131,6 +137,8 @@ void ProgressWindow::showBar(ProgressBar bar, qint32 value, qint32 maximum, bool
     QProgressBar* b = allBars()[size_t(bar)];
     b->setRange(0, maximum);
     b->setValue(value);
+    if (b->isTextVisible())
+        b->setFormat(countText(value, maximum));
     if (paintNow)
         b->repaint();
 }
@@ -156,6 +164,11 @@ void ProgressWindow::FormShow(qint32 utskriftTyp)
     if (!kind)
         return;
 
+    m_countText = kind->countsShown ? lang_get_text(kBarCountText, programSettings().languageIndex) : QString();
+    for (QProgressBar* bar : allBars()) {
+        bar->setTextVisible(kind->countsShown);
+        bar->setFormat(countText(bar->value(), bar->maximum()));
+    }
     QProgressBar* last = nullptr;
     for (int i = 0; i < 5; ++i) {
         if (kind->bars[i]) {
