@@ -444,37 +444,42 @@ void keepMeasuredLines()
     write_line_ink_file(keptLinesFile(), keptLinesStamp(), lines);
 }
 
-// The ink of a line not in the cache: of a large cell height from the kept lines (the line ink
-// file read at the first), else measured; a measured line of a large cell height is kept.
-Width keptOrMeasured(const WidthKey& key)
+// The ink of a line measured in the text font of its cell height.
+Width measuredLine(const WidthKey& key)
 {
-    const bool kept = key.cellHeight > kKeptCellHeight;
-    if (kept) {
+    const QFont font = textFont(key.cellHeight);
+    return measureInk(font, key.text, layoutOf(font, key.text));
+}
+
+// The ink of a line: a line of a large cell height from the kept lines (the line ink file read
+// at the first), measured and kept there when missing, and looked for nowhere else while they
+// have room; any other line from the cache, measured when missing.
+const Width& lineInk(const WidthKey& key)
+{
+    if (key.cellHeight > kKeptCellHeight) {
         if (!measuring.keptLinesRead)
             readKeptLines();
         const auto found = measuring.keptLines.constFind(key);
         if (found != measuring.keptLines.cend())
             return *found;
+        if (measuring.keptLines.size() < kWidthCacheBound) {
+            measuring.keptLinesChanged = true;
+            return *measuring.keptLines.insert(key, measuredLine(key));
+        }
     }
-    const QFont font = textFont(key.cellHeight);
-    const Width width = measureInk(font, key.text, layoutOf(font, key.text));
-    if (kept && measuring.keptLines.size() < kWidthCacheBound) {
-        measuring.keptLines.insert(key, width);
-        measuring.keptLinesChanged = true;
-    }
-    return width;
+    auto found = measuring.widths.constFind(key);
+    if (found == measuring.widths.cend())
+        found = rememberWidth(key, measuredLine(key));
+    return *found;
 }
 
 } // namespace
 
 void textout_getFont_width(int fontHeight, const QString& text, int& width, int& start)
 {
-    const WidthKey key { fontHeight, text };
-    auto found = measuring.widths.constFind(key);
-    if (found == measuring.widths.cend())
-        found = rememberWidth(key, keptOrMeasured(key));
-    width = found->width;
-    start = found->start;
+    const Width& ink = lineInk({ fontHeight, text });
+    width = ink.width;
+    start = ink.start;
 }
 
 int textout_get_textWidth(int height, const QString& text)
