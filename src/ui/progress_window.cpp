@@ -135,12 +135,20 @@ void ProgressWindow::hideForm()
 void ProgressWindow::showBar(ProgressBar bar, qint32 value, qint32 maximum, bool paintNow)
 {
     QProgressBar* b = allBars()[size_t(bar)];
+    const bool newMaximum = b->maximum() != maximum;
     b->setRange(0, maximum);
     b->setValue(value);
-    if (b->isTextVisible())
+    if (newMaximum && b->isTextVisible())
         b->setFormat(countText(value, maximum));
-    if (paintNow)
-        b->repaint();
+    // The counts change at every step: they are set when a bar is painted at once (at most
+    // every 300 ms), all of them, since that paint may be any bar's; else every step would paint
+    // its bar at the job's next round of events.
+    if (!paintNow)
+        return;
+    for (QProgressBar* shown : allBars())
+        if (shown->isTextVisible())
+            shown->setFormat(countText(shown->value(), shown->maximum()));
+    b->repaint();
 }
 
 void ProgressWindow::showStageDone(int stage, bool shown)
