@@ -35,9 +35,9 @@ constexpr bool P = true, _ = false;
 
 // Job kinds 1 to 21, in order.
 const ProgressJobKind kJobKinds[kProgressJobKinds] = {
-    { 2430, { P, P, P, _, _ }, 3, { 2432, 2433, 2431 }, kShowDelayMs, true }, // print pages
-    { 2435, { P, P, P, P, P }, 5, { 2432, 2433, 2436, 2437, 2438 }, kShowDelayMs, true }, // PDF
-    { 2445, { P, P, P, P, _ }, 4, { 2432, 2433, 2446, 2447 }, kShowDelayMs, true }, // DXF
+    { 2430, { P, P, P, _, _ }, 3, { 2432, 2433, 2431 }, kShowDelayMs, true, true }, // print pages
+    { 2435, { P, P, P, P, P }, 5, { 2432, 2433, 2436, 2437, 2438 }, kShowDelayMs, true, true }, // PDF
+    { 2445, { P, P, P, P, _ }, 4, { 2432, 2433, 2446, 2447 }, kShowDelayMs, true, true }, // DXF
     { 2450, { P, P, _, _, _ }, 2, { 2451, 2452 }, kShowDelayMs, true }, // copy pages
     { 2455, { P, _, _, _, _ }, 1, { 2456 }, kShowDelayMs, true }, // paste
     { 2460, { P, P, _, _, _ }, 2, { 2461, 2462 }, kShowDelayMs, true }, // cut pages

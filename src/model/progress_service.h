@@ -18,6 +18,9 @@ struct ProgressJobKind {
     std::array<int, 6> labels {}; // language texts of Label1 to Label6; 0 = none
     int showDelayMs = 250;
     bool cancellable = true;
+    // Each bar shows its position and maximum as a count (pages, lists, links): the count moves
+    // with every step where a bar of thousands of pages moves a pixel only every few steps.
+    bool countsShown = false;
 };
 
 inline constexpr int kProgressJobKinds = 21;

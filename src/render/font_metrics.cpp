@@ -15,11 +15,15 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QStaticText>
+#include <QTextLayout>
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -41,6 +45,13 @@ struct Width {
     int width;
     int start;
 };
+// A line laid out once in a text font, when first drawn. A painter of the raster engine keeps a
+// static text's glyphs; any other engine (a printer's) would lay a static text out anew on
+// every draw, so there the line's glyph runs are drawn instead.
+struct LaidOutLine {
+    std::optional<QStaticText> staticText;
+    std::optional<QList<QGlyphRun>> glyphRuns;
+};
 constexpr qsizetype kWidthCacheBound = kMeasuredLinesBound;
 // Lines of a larger cell height (a printer's) are drawn from the glyphs' outlines when measured,
 // not from cached glyph pictures: measuring them costs many times their drawing. Those are kept
@@ -60,7 +71,7 @@ struct TextMeasuring {
     QHash<int, QFont> fonts; // textFont by cell height
     // Laid-out lines of the measured font: a redraw draws the same lines again and again, and
     // laying a line out costs more than drawing it.
-    QHash<WidthKey, QStaticText> layouts;
+    QHash<WidthKey, LaidOutLine> layouts;
     // The lines of large cell heights, read from the line ink file or measured: apart from
     // `widths`, so that emptying that at its bound loses none of them (a print of a large
     // project passes it, and would measure every line again).
@@ -305,14 +316,14 @@ void textout_lookup_font(int height, int& fontHeight, int& topOffset)
 namespace
 {
 
-void drawCellAtOrigin(QPainter& painter, const QString& text, const QStaticText* layout);
-const QStaticText* layoutOf(const QFont& font, const QString& text);
+void drawCellAtOrigin(QPainter& painter, const QString& text, LaidOutLine* layout);
+LaidOutLine* layoutOf(const QFont& font, const QString& text);
 
 // The first and last inked columns of the line's cell drawn at the origin (with `layout` when
 // given, else with drawText), looked for in the cell's columns [from, from + columns) only: the
 // cell is drawn into a picture of those columns alone. {-1, -1} when they hold no ink.
 std::pair<int, int> inkedColumns(
-    const QFont& font, const QString& text, const QStaticText* layout, int from, int columns, int height)
+    const QFont& font, const QString& text, LaidOutLine* layout, int from, int columns, int height)
 {
     QImage image(columns, height, QImage::Format_Alpha8);
     image.fill(0);
@@ -350,7 +361,7 @@ constexpr int kEdgeColumns = 64;
 // (with `layout` when given, else with drawText), as width and start. Drawn at the two edges of
 // the cell alone, and whole only when an edge holds no ink (a line that starts or ends with
 // spaces): the columns found are the same.
-Width measureInk(const QFont& font, const QString& text, const QStaticText* layout)
+Width measureInk(const QFont& font, const QString& text, LaidOutLine* layout)
 {
     const QFontMetrics metrics(font);
     const int w = std::max(metrics.horizontalAdvance(text), 0);
@@ -370,11 +381,11 @@ Width measureInk(const QFont& font, const QString& text, const QStaticText* layo
     return { ink.second - ink.first + 1, ink.first };
 }
 
-void rememberWidth(const WidthKey& key, Width width)
+QHash<WidthKey, Width>::const_iterator rememberWidth(const WidthKey& key, Width width)
 {
     if (measuring.widths.size() >= kWidthCacheBound)
         measuring.widths.clear();
-    measuring.widths.insert(key, width);
+    return measuring.widths.insert(key, width);
 }
 
 // What the kept lines' ink depends on besides their cell height: the program, the Qt that draws
@@ -433,39 +444,42 @@ void keepMeasuredLines()
     write_line_ink_file(keptLinesFile(), keptLinesStamp(), lines);
 }
 
-// The ink of a line not in the cache: of a large cell height from the kept lines (the line ink
-// file read at the first), else measured; a measured line of a large cell height is kept.
-Width keptOrMeasured(const WidthKey& key)
+// The ink of a line measured in the text font of its cell height.
+Width measuredLine(const WidthKey& key)
 {
-    const bool kept = key.cellHeight > kKeptCellHeight;
-    if (kept) {
+    const QFont font = textFont(key.cellHeight);
+    return measureInk(font, key.text, layoutOf(font, key.text));
+}
+
+// The ink of a line: a line of a large cell height from the kept lines (the line ink file read
+// at the first), measured and kept there when missing, and looked for nowhere else while they
+// have room; any other line from the cache, measured when missing.
+const Width& lineInk(const WidthKey& key)
+{
+    if (key.cellHeight > kKeptCellHeight) {
         if (!measuring.keptLinesRead)
             readKeptLines();
         const auto found = measuring.keptLines.constFind(key);
         if (found != measuring.keptLines.cend())
             return *found;
+        if (measuring.keptLines.size() < kWidthCacheBound) {
+            measuring.keptLinesChanged = true;
+            return *measuring.keptLines.insert(key, measuredLine(key));
+        }
     }
-    const QFont font = textFont(key.cellHeight);
-    const Width width = measureInk(font, key.text, layoutOf(font, key.text));
-    if (kept && measuring.keptLines.size() < kWidthCacheBound) {
-        measuring.keptLines.insert(key, width);
-        measuring.keptLinesChanged = true;
-    }
-    return width;
+    auto found = measuring.widths.constFind(key);
+    if (found == measuring.widths.cend())
+        found = rememberWidth(key, measuredLine(key));
+    return *found;
 }
 
 } // namespace
 
 void textout_getFont_width(int fontHeight, const QString& text, int& width, int& start)
 {
-    const WidthKey key { fontHeight, text };
-    auto found = measuring.widths.constFind(key);
-    if (found == measuring.widths.cend()) {
-        rememberWidth(key, keptOrMeasured(key));
-        found = measuring.widths.constFind(key);
-    }
-    width = found->width;
-    start = found->start;
+    const Width& ink = lineInk({ fontHeight, text });
+    width = ink.width;
+    start = ink.start;
 }
 
 int textout_get_textWidth(int height, const QString& text)
@@ -506,7 +520,7 @@ namespace
 
 // The line laid out once in the painter's font when that is a text font of the measured font;
 // nullptr for any other font.
-const QStaticText* layoutOf(const QFont& font, const QString& text)
+LaidOutLine* layoutOf(const QFont& font, const QString& text)
 {
     if (font.family() != measuring.family || font.pixelSize() < 1)
         return nullptr;
@@ -515,22 +529,49 @@ const QStaticText* layoutOf(const QFont& font, const QString& text)
     if (found == measuring.layouts.end()) {
         if (measuring.layouts.size() >= kWidthCacheBound)
             measuring.layouts.clear();
-        QStaticText layout(text);
-        layout.setTextFormat(Qt::PlainText);
-        layout.prepare(QTransform(), font);
-        found = measuring.layouts.insert(key, layout);
+        found = measuring.layouts.insert(key, LaidOutLine {});
     }
     return &*found;
 }
 
+// The glyphs of the line in `font` as a static text lays them out: one line as wide as it
+// needs, its top at the origin.
+QList<QGlyphRun> glyphRunsOf(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(std::numeric_limits<int>::max() / 256);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout.endLayout();
+    return layout.glyphRuns();
+}
+
 // Draws the line with its cell's top left corner at the painter's origin: with `layout`, the
 // line laid out in the painter's font, when there is one.
-void drawCellAtOrigin(QPainter& painter, const QString& text, const QStaticText* layout)
+void drawCellAtOrigin(QPainter& painter, const QString& text, LaidOutLine* layout)
 {
-    if (layout)
-        painter.drawStaticText(0, 0, *layout);
-    else
+    if (!layout) {
         painter.drawText(0, QFontMetrics(painter.font()).ascent(), text);
+        return;
+    }
+    if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+        if (!layout->glyphRuns)
+            layout->glyphRuns = glyphRunsOf(text, painter.font());
+        for (const QGlyphRun& run : *layout->glyphRuns)
+            painter.drawGlyphRun(QPointF(0, 0), run);
+        return;
+    }
+    if (!layout->staticText) {
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), painter.font());
+        layout->staticText = laidOut;
+    }
+    painter.drawStaticText(0, 0, *layout->staticText);
 }
 
 } // namespace

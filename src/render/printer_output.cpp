@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <cmath>
 
 PrinterOutput::PrinterOutput(QPainter& painter)
     : m_painter(painter)
@@ -49,6 +50,11 @@ void PrinterOutput::image(const QRect& target, const QImage& picture)
 
 void PrinterOutput::text(int x, int y, int rotation, const QString& line, const QFont& font)
 {
+    // Below a point on the sheet a text is a smudge (the miniatures of a table of pages): left
+    // out, as the PDF export leaves it out.
+    const int dpi = m_painter.device() ? m_painter.device()->logicalDpiY() : 0;
+    if (dpi > 0 && std::lround(font.pixelSize() * 72.0 / dpi) <= 1)
+        return;
     // The painter's own font is compared, not a copy kept here: a painter begun again on another
     // device (the next page's image) starts with the default font.
     if (m_painter.font() != font)

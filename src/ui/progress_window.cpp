@@ -31,6 +31,7 @@ constexpr int kBarHeight = 18;
 constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 26;
 constexpr int kCancelCaption = 1101;
+constexpr int kBarCountText = 15140;
 // The longest a shown window waits to be put on screen before it is painted: generous, for a
 // busy machine; a window system that never says so only delays the job by this much.
 constexpr qint64 kOnScreenWaitMs = 2000;
@@ -94,6 +95,11 @@ std::array<QProgressBar*, 6> ProgressWindow::allBars() const
     return { prep1, progress[0], progress[1], progress[2], progress[3], progress[4] };
 }
 
+QString ProgressWindow::countText(qint32 value, qint32 maximum) const
+{
+    return lang_replace_placeholders(m_countText, QString::number(value), QString::number(maximum), {}, {});
+}
+
 void ProgressWindow::setTitle(const QString& title)
 {
     setWindowTitle(title);
@@ -129,10 +135,20 @@ void ProgressWindow::hideForm()
 void ProgressWindow::showBar(ProgressBar bar, qint32 value, qint32 maximum, bool paintNow)
 {
     QProgressBar* b = allBars()[size_t(bar)];
+    const bool newMaximum = b->maximum() != maximum;
     b->setRange(0, maximum);
     b->setValue(value);
-    if (paintNow)
-        b->repaint();
+    if (newMaximum && b->isTextVisible())
+        b->setFormat(countText(value, maximum));
+    // The counts change at every step: they are set when a bar is painted at once (at most
+    // every 300 ms), all of them, since that paint may be any bar's; else every step would paint
+    // its bar at the job's next round of events.
+    if (!paintNow)
+        return;
+    for (QProgressBar* shown : allBars())
+        if (shown->isTextVisible())
+            shown->setFormat(countText(shown->value(), shown->maximum()));
+    b->repaint();
 }
 
 void ProgressWindow::showStageDone(int stage, bool shown)
@@ -156,6 +172,11 @@ void ProgressWindow::FormShow(qint32 utskriftTyp)
     if (!kind)
         return;
 
+    m_countText = kind->countsShown ? lang_get_text(kBarCountText, programSettings().languageIndex) : QString();
+    for (QProgressBar* bar : allBars()) {
+        bar->setTextVisible(kind->countsShown);
+        bar->setFormat(countText(bar->value(), bar->maximum()));
+    }
     QProgressBar* last = nullptr;
     for (int i = 0; i < 5; ++i) {
         if (kind->bars[i]) {

@@ -36,6 +36,10 @@ public:
 
 private:
     std::array<QProgressBar*, 6> allBars() const;
+    QString countText(qint32 value, qint32 maximum) const;
+
+    // The count a bar shows ("##1 of ##2") for a job kind that shows counts, read at its layout.
+    QString m_countText;
 };
 
 // The program's one progress window.

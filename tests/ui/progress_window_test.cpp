@@ -265,6 +265,36 @@ TEST_F(ProgressWindowTest, ThrottledStepsLetEventsRunAtMostEvery300Ms)
     EXPECT_EQ(window().prep1->value() + window().progress[0]->value(), 6);
 }
 
+// The bars of a print, PDF or DXF window show their count, which moves at every paint where a
+// bar of thousands of pages moves a pixel only every few steps; other jobs' bars show none.
+TEST_F(ProgressWindowTest, PageBarsShowTheirCountAtEveryStep)
+{
+    w().utskriftTyp = 1;
+    w().visaFormDirekt();
+    w().setMaximum(ProgressBar::progress2, 2612);
+    const QProgressBar* page = window().progress[1];
+    EXPECT_TRUE(page->isTextVisible());
+    EXPECT_EQ(page->text(), QStringLiteral("0 of 2612"));
+    // Set as the bar is painted: at most every 300 ms.
+    const std::pair<qint64, const char*> steps[]
+        = { { 1000, "1 of 2612" }, { 1100, "1 of 2612" }, { 1300, "3 of 2612" } };
+    for (const auto& [at, shown] : steps) {
+        SCOPED_TRACE(at);
+        m_now = at;
+        w().progress2_new_stepIt(1);
+        EXPECT_EQ(page->text(), QString::fromLatin1(shown));
+    }
+    // A paint for another bar (long work inside one page holds the bars) shows the count too.
+    w().progress2_new_stepIt(1);
+    m_now = 1600;
+    w().holdBars();
+    EXPECT_EQ(page->text(), QStringLiteral("4 of 2612"));
+    w().taBortForm();
+    w().utskriftTyp = 11;
+    w().visaFormDirekt();
+    EXPECT_FALSE(window().prep1->isTextVisible());
+}
+
 // Long work inside one step holds the bars: the window is painted and events run at most every
 // 300 ms, as for a throttled step, and no bar moves; while no job runs nothing happens.
 TEST_F(ProgressWindowTest, HeldBarsLetEventsRunAtMostEvery300MsAndStayWhereTheyAre)
