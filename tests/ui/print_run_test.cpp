@@ -58,6 +58,7 @@
 #include "ui/shell/menu_commands.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -1206,6 +1207,8 @@ TEST(ExamplePdf, AnEmptiedPageOfAnUnsavedProjectIsOutput)
         if (!form)
             return 2;
         form->rb1->setChecked(true);
+        // The form keeps its choices between showings: an earlier test may have ticked it.
+        form->openPDF->setChecked(false);
         pdf = print_pdf_file(form->filename->text());
         return 1;
     });
