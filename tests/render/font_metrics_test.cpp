@@ -7,6 +7,7 @@
 #include "render/font_metrics.h"
 #include "render/output_modes.h"
 #include "support/file_bytes.h"
+#include "support/font_metric_fixture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -41,26 +42,18 @@ QString stampOf(const QByteArray& bytes)
     return QString(reinterpret_cast<const QChar*>(bytes.constData() + 8), units);
 }
 
-class FontMetricsTest : public ::testing::Test
+class FontMetricsTest : public FontMetricFixture
 {
 protected:
+    FontMetricsTest()
+        : FontMetricFixture(outputMode_screen)
+    {
+    }
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        setFontMetricFolder(m_dir.path());
-        textout_initiate_FontBitmap();
-        renderState() = {};
-        renderState().outputMode = outputMode_screen;
+        FontMetricFixture::SetUp();
         renderState().zoomFactor = 1000; // 1 pixel = 0.1 mm
     }
-    void TearDown() override
-    {
-        textout_free_FontBitmap();
-        setFontMetricFolder(QString());
-        doc().projectSetting = {};
-        renderState() = {};
-    }
-    QTemporaryDir m_dir;
 };
 
 TEST_F(FontMetricsTest, MeasuresOnceWritesTheFileAndKeepsTheStoredFontName)

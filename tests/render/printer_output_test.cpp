@@ -2,33 +2,22 @@
 #include "render/font_metrics.h"
 #include "render/output_modes.h"
 #include "render/printer_output.h"
+#include "support/font_metric_fixture.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace
 {
 
-class PrinterOutputTest : public ::testing::Test
+class PrinterOutputTest : public FontMetricFixture
 {
 protected:
-    void SetUp() override
+    PrinterOutputTest()
+        : FontMetricFixture(outputMode_printer)
     {
-        ASSERT_TRUE(m_dir.isValid());
-        setFontMetricFolder(m_dir.path());
-        textout_initiate_FontBitmap();
-        renderState() = {};
-        renderState().outputMode = outputMode_printer;
     }
-    void TearDown() override
-    {
-        textout_free_FontBitmap();
-        setFontMetricFolder(QString());
-        renderState() = {};
-    }
-    QTemporaryDir m_dir;
 };
 
 // Whether a line drawn in a text font of `cellHeight` pixels leaves ink on a sheet of `dpi`.
