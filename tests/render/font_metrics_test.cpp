@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QtEndian>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace
