@@ -46,8 +46,8 @@ struct Width {
     int start;
 };
 // A line laid out once in a text font, when first drawn. A painter of the raster engine keeps a
-// static text's glyphs; any other engine (a printer's) would lay a static text out anew on
-// every draw, so there the line's glyph runs are drawn instead.
+// static text's glyphs; a PDF engine (a printer's) would lay a static text out anew on every
+// draw, so there the line's glyph runs are drawn instead.
 struct LaidOutLine {
     std::optional<QStaticText> staticText;
     std::optional<QList<QGlyphRun>> glyphRuns;
@@ -558,7 +558,9 @@ void drawCellAtOrigin(QPainter& painter, const QString& text, LaidOutLine* layou
         painter.drawText(0, QFontMetrics(painter.font()).ascent(), text);
         return;
     }
-    if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+    // A PDF engine (a print to a file or a queue) lays a static text out again at every draw:
+    // it gets the glyphs laid out once. A drawing (SVG) keeps its texts as texts.
+    if (painter.paintEngine()->type() == QPaintEngine::Pdf) {
         if (!layout->glyphRuns)
             layout->glyphRuns = glyphRunsOf(text, painter.font());
         for (const QGlyphRun& run : *layout->glyphRuns)
