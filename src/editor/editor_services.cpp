@@ -10,13 +10,14 @@ bool isDragPreviewToolMode(int mode)
     return mode == 215 || mode == 229 || mode == 241 || mode == 245 || mode == 246;
 }
 
-void move_cursor_to_point(int x, int y)
+QString move_cursor_to_point(int x, int y)
 {
     editorState().toolCursorPoint = QPoint(x, y);
     // The position display and the current tool's preview follow the point, then the pointer is
     // put on it (mouse moves pause briefly so that the pointer's own move is not taken as the
     // user's).
-    tavla_mouseMove_position(x, y);
+    QString distance = tavla_mouseMove_position(x, y);
     if (EditorWindows* windows = editorWindows())
         windows->putPointerAt(x, y);
+    return distance;
 }

@@ -5,6 +5,7 @@
 #include "model/editor_state.h"
 
 #include <QPoint>
+#include <QString>
 
 // The current tool of the drawing area; 0 = none.
 // A double click was taken; the mouse-down that follows it is skipped.
@@ -17,5 +18,6 @@
 // The tool modes whose rubber band is the DIN-rail and dimension drag.
 bool isDragPreviewToolMode(int mode);
 
-// Makes a page point the current point.
-void move_cursor_to_point(int x, int y);
+// Makes a page point the current point; the active tool's distance text at it (empty when the
+// tool shows none or the point is the one shown last).
+QString move_cursor_to_point(int x, int y);

@@ -6,6 +6,7 @@
 #include "model/editor_state.h"
 #include "render/output_modes.h"
 #include "render/page_view_services.h"
+#include "render/status_panels.h"
 
 namespace
 {
@@ -84,5 +85,8 @@ void tangentBord_Move(int direction)
     // alignment itself left the view (a coordinate the move did not touch) to where it was.
     x = firstInside(insideX, { x, alignedX, startX });
     y = firstInside(insideY, { y, alignedY, startY });
-    move_cursor_to_point(x, y);
+    // The status bar shows the tool's distance at the new point, as after a mouse move.
+    const QString distance = move_cursor_to_point(x, y);
+    if (!distance.isEmpty())
+        statusPanels().setText(5, distance);
 }

@@ -39,8 +39,10 @@ const QString& undoTarget()
     return doc().pageSetting.undoFile;
 }
 
+// A drop that reopens the page ends its tool: the next mouse move drags nothing.
 void reopen()
 {
+    editorState().toolMode = 0;
     oppnaSidaIgen(true);
 }
 

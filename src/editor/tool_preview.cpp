@@ -271,6 +271,30 @@ void drawDraggedText(DeviceOutput& out, bool chain, QPoint at)
         draw(c, QPoint(p.e_txt[c].X1, p.e_txt[c].Y1) + shift);
 }
 
+// A rail (214 along x, 215 along y) or duct (218, 219) whose end is dragged: from the fixed end
+// at `from` to the pointer at `to`; a rail takes its parts along.
+void drawDraggedRailOrDuctEnd(DeviceOutput& out, int m, QPoint from, QPoint to)
+{
+    const OpenPageState& p = doc().openPage;
+    const int g = editorState().grabbedObject;
+    if (from.x() == -1 || !p.e_gfx.inRange(g) || g >= p.objektNasta)
+        return;
+    const bool alongX = m == 214 || m == 218;
+    const auto stretched = [&](objektRecord e) {
+        (alongX ? e.x1 : e.y1) = alongX ? from.x() : from.y();
+        (alongX ? e.x2 : e.y2) = alongX ? to.x() : to.y();
+        return e;
+    };
+    if (m == 218 || m == 219) {
+        const objektRecord e = stretched(p.e_gfx[g]);
+        ritaObjekt(out, 217, e.x1, e.y1, e.x2, e.y2, 0, 0, 0);
+        return;
+    }
+    ritaObjekt(out, stretched(p.e_gfx[g]));
+    for (int i = g + 2; i < p.objektNasta && p.e_gfx[i].refID == g && p.e_gfx[i].typ == 212; ++i)
+        ritaObjekt(out, stretched(p.e_gfx[i]));
+}
+
 void drawToolShape(DeviceOutput& out)
 {
     const EditorState& s = editorState();
@@ -309,6 +333,11 @@ void drawToolShape(DeviceOutput& out)
     } else if (m == 220 || m == 227 || m == 237) {
         if (a.x() != -1)
             ritaObjekt(out, m, a.x(), a.y(), b.x(), b.y(), 0, 0, 0);
+    } else if (m == 229 || m == 239) {
+        if (a.x() != -1)
+            ritaObjekt(out, 2, a.x(), a.y(), b.x(), b.y(), 0, 0, 0);
+    } else if (m >= 214 && m <= 219 && m != 216 && m != 217) {
+        drawDraggedRailOrDuctEnd(out, m, a, b);
     } else if (m == 20 || m == 21 || m == 200 || m == 210 || m == 253) {
         draw_placement_preview(out, b);
     } else if (m == 23) {
@@ -507,6 +536,23 @@ QString get_tool_distance_text()
     case 53:
     case 54:
         return langText(4234) + u' ' + length(dx == 0 && dy != 0 ? std::abs(dy) : std::abs(dx));
+    case 214:
+    case 218:
+    case 227:
+        return langText(4234) + u' ' + length(std::abs(dx));
+    case 215:
+    case 219:
+    case 237:
+        return langText(4234) + u' ' + length(std::abs(dy));
+    case 228:
+    case 232: {
+        // The text's offset from where it stood: the one being placed, or the grabbed one.
+        const OpenPageState& p = doc().openPage;
+        const int t = m == 228 ? p.textNasta : s.grabbedObject;
+        if (!p.e_txt.inRange(t))
+            return {};
+        return length(b.x() - p.e_txt[t].X1) + QStringLiteral("  ") + length(b.y() - p.e_txt[t].Y1);
+    }
     default:
         return {};
     }

@@ -7,6 +7,7 @@
 #include "model/annotation_service.h"
 #include "model/batch_errors.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/copy_buffer_a.h"
 #include "model/editor_state.h"
 #include "model/error_service.h"
@@ -548,9 +549,12 @@ void openPage(PageOpenArguments a)
             start_move_selection(1, index, true);
         }
     }
-    // 9.
-    if (opened && a.checkMode)
-        check_double_connections();
+    // 9. Two connection ends on one point, reported in the check's log.
+    if (opened && a.checkMode) {
+        const OpenPageState& page = doc().openPage;
+        for (const int end : check_double_connections())
+            logg_add(kDoubleConnectionLog, doc().pageSetting.ref_nuSida, page.e_conn[end].x, page.e_conn[end].y);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
+#include "render/check_display.h"
 #include "render/page_open.h"
 #include "render/page_redraw.h"
 #include "render/page_store.h"
@@ -304,6 +305,32 @@ TEST_F(ExampleCheck, ASymbolUnlikeItsLibraryLeavesTheConnectionFindingsOfItsPage
             onPlcPage.emplace_back(f.code, f.page);
     EXPECT_NE(std::find(onPlcPage.begin(), onPlcPage.end(), Finding { 1113, plcPage }), onPlcPage.end());
     EXPECT_NE(std::find(onPlcPage.begin(), onPlcPage.end(), Finding { 3103, plcPage }), onPlcPage.end());
+}
+
+// A symbol placed twice on one spot puts two connection points on each point: the check says so
+// once per point, on that page, where the double lies.
+TEST_F(ExampleCheck, TwoConnectionPointsOnOnePointAreReported)
+{
+    int motor = 0;
+    for (int row = 1; row < familyRowCount<pageSymbol_Memory>() && motor == 0; ++row) {
+        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+        if (s.aktiv && s.symbolID == QStringLiteral("M1"))
+            motor = row;
+    }
+    ASSERT_GT(motor, 0);
+    const pageSymbol_Memory placed = get_pageSymbol_Memory(motor);
+    add_pageSymbol_Memory(placed);
+
+    kontrollera_projekt();
+    int doubled = 0;
+    for (const CheckFinding& f : logg_findings()) {
+        if (f.code != kDoubleConnectionLog)
+            continue;
+        ++doubled;
+        EXPECT_EQ(f.page, placed.page_Ref);
+        EXPECT_TRUE(f.message.startsWith(QStringLiteral("Two connection points lie on the same point at "))) << f.message.toStdString();
+    }
+    EXPECT_GT(doubled, 0);
 }
 
 // A cancelled check reopens the page that was open, drawn whole: its lines and symbols as well as

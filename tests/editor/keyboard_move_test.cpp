@@ -3,7 +3,9 @@
 #include "editor/editor_windows.h"
 #include "editor/keyboard_move.h"
 #include "editor_page.h"
+#include "editor/tool_preview.h"
 #include "render/page_view_services.h"
+#include "render/status_panels.h"
 
 namespace
 {
@@ -93,6 +95,22 @@ TEST_F(KeyboardMoveTest, TheUnmovedCoordinateKeepsItsValueWhenAlignmentLeavesThe
     editorState().toolCursorPoint = QPoint(1007, 104);
     tangentBord_Move(2);
     EXPECT_EQ(cursor(), QPoint(1007, 110));
+}
+
+// A tool that shows a distance shows it at the point the key moved to, as after a mouse move.
+TEST_F(KeyboardMoveTest, TheStatusBarShowsTheToolsDistanceAtTheNewPoint)
+{
+    editorState().toolMode = 1;
+    editorState().dragStart = QPoint(100, 100);
+    editorState().dragPoint = QPoint(100, 100);
+    statusPanels().setText(5, QStringLiteral("stale"));
+    tangentBord_Move(1);
+    tangentBord_Move(2);
+    EXPECT_EQ(editorState().dragPoint, QPoint(110, 110));
+    EXPECT_EQ(statusPanels().text(5), get_tool_distance_text());
+    EXPECT_TRUE(statusPanels().text(5).startsWith(QStringLiteral("dX: "))) << statusPanels().text(5).toStdString();
+    editorState().toolMode = 0;
+    statusPanels().setText(5, QString());
 }
 
 TEST_F(KeyboardMoveTest, NothingMovesWithoutAnOpenPageOrWhilePrinting)

@@ -153,6 +153,22 @@ TEST_F(LayoutDropsTest, ANewDimensionNeedsALayoutPageOrALibraryObject)
         (std::vector<QString> { QStringLiteral("new dimension"), QStringLiteral("refresh dimensions") }));
 }
 
+// A dimension handle dropped on a layout page ends the tool with the reopen, whatever the handle:
+// a mouse move after the drop must not drag the dimension on.
+TEST_F(LayoutDropsTest, EveryDimensionHandleDropOnALayoutPageEndsTheTool)
+{
+    for (int mode : { 227, 237, 228, 229, 239, 231, 241 }) {
+        page().objektNasta = 0;
+        const int dimension = add(graphicEntry(221, 100000, 100000, 300000, 100000));
+        page().e_gfx[dimension].filID = 1;
+        page().e_gfx[dimension].refID = dimension;
+        editorState().grabbedObject = dimension;
+        editorState().dragStart = QPoint(100000, 100000);
+        drop(mode, QPoint(200000, 150000));
+        EXPECT_EQ(editorState().toolMode, 0) << mode;
+    }
+}
+
 TEST_F(LayoutDropsTest, ANewObjectThatStoresNothingRecordsNothing)
 {
     const int before = undoRecordCount();

@@ -4,6 +4,7 @@
 #include "editor/symbol_editor_points.h"
 #include "editor/tool_preview.h"
 #include "editor_page.h"
+#include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "render/drawing_surface.h"
 #include "render/open_page_model.h"
@@ -93,12 +94,16 @@ TEST_F(ToolPreviewTest, DistanceTextsOfTheDrawingTools)
         int mode;
         QPoint start;
         QPoint point;
-        const char* text; // as on an English desktop
+        const char* text; // as on an English desktop; {4234} stands for the word text 4234
     };
     const Case cases[] = {
         { "line", 2, { 10000, 10000 }, { 40000, 5000 }, "dX: 3 mm  dY: -0.5 mm" },
         { "rectangle", 1, { 0, 0 }, { 25000, 12000 }, "dX: 2.5 mm  dY: 1.2 mm" },
         { "move", 23, { 0, 0 }, { 50000, 225000 }, "5 mm  22.5 mm" },
+        { "rail end along x", 214, { 40000, 0 }, { 10000, 7000 }, "{4234} 3 mm" },
+        { "duct end along y", 219, { 0, 10000 }, { 5000, 35000 }, "{4234} 2.5 mm" },
+        { "dimension stretched along x", 227, { 0, 0 }, { 12000, 50000 }, "{4234} 1.2 mm" },
+        { "dimension stretched along y", 237, { 0, 0 }, { 12000, 50000 }, "{4234} 5 mm" },
         { "no first point yet", 2, { -1, -1 }, { 40000, 5000 }, "" },
         { "selection", 0, { 0, 0 }, { 40000, 5000 }, "" },
     };
@@ -109,7 +114,9 @@ TEST_F(ToolPreviewTest, DistanceTextsOfTheDrawingTools)
             editorState().toolMode = c.mode;
             editorState().dragStart = c.start;
             editorState().dragPoint = c.point;
-            EXPECT_EQ(get_tool_distance_text(), shown_decimals(QString::fromUtf8(c.text)));
+            const QString width = lang_get_text(4234, programSettings().languageIndex);
+            EXPECT_EQ(get_tool_distance_text(),
+                shown_decimals(QString::fromUtf8(c.text)).replace(QStringLiteral("{4234}"), width));
         }
     }
     projectUnitText = QStringLiteral("?");
@@ -376,3 +383,37 @@ TEST_F(ToolShapePreviewTest, ALayoutOutlinesCornerOrTextIsDrawnWhileItIsDragged)
         EXPECT_TRUE(std::all_of(drawn.begin(), drawn.end(), [&](QPoint p) { return c.drawnWithin.contains(p); }));
     }
 }
+
+namespace
+{
+
+// A rail whose end is dragged shows from its fixed end to the pointer, its part with it, while the
+// rail itself is hidden on the page until the drop.
+TEST_F(ToolShapePreviewTest, ARailWhoseEndIsDraggedIsDrawnToThePointer)
+{
+    doc().openPage.objektNasta = doc().openPage.objektStart;
+    objektRecord rail;
+    rail.typ = 211;
+    rail.x1 = 50000;
+    rail.y1 = 100000;
+    rail.x2 = 100000;
+    rail.y2 = 100000;
+    const int g = add(rail);
+    page().e_gfx[g].refID = g;
+    add(objektRecord {}); // length and rotation
+    objektRecord part = rail;
+    part.typ = 212;
+    part.y1 = part.y2 = 110000;
+    addPart(g, part);
+    EditorState& s = editorState();
+    s.grabbedObject = g;
+    s.toolMode = 214;
+    s.dragStart = QPoint(50000, 100000);
+    s.dragPoint = s.lastShownPoint = QPoint(250000, 100000);
+    const std::vector<QPoint> drawn = previewPixels();
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](QPoint p) { return p.x() > 200 && p.y() < 105; }));
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](QPoint p) { return p.x() > 200 && p.y() > 105; }));
+    editorState() = {};
+}
+
+} // namespace
