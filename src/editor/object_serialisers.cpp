@@ -514,6 +514,24 @@ const Run<pageText>& textRun()
     return run;
 }
 
+// A text of an older record run: its main record without the language-block marker, whose text
+// is slot 0; no language records and no GUID follow it.
+const Run<pageText>& olderTextRun()
+{
+    using R = pageText;
+    static const Run<R> run { &R::textUndoID,
+        {
+            { .main = true,
+                .fields = { constant<R>(&C::typ, 6), field<R>(&C::x1, From::X, &R::x1),
+                    field<R>(&C::y1, From::Y, &R::y1), field<R>(&C::textH, From::Value, &R::textH),
+                    field<R>(&C::textJust, From::Value, &R::textJust),
+                    field<R>(&C::textRot, From::Value, &R::textRot) },
+                .block = Slots::Base,
+                .languages = &R::text },
+        } };
+    return run;
+}
+
 // A picture: its file name in slot 0 of the text. Runs into buffer A also carry the file's
 // full path, so that a paste into another project can fetch the picture; runs into the undo list
 // carry its GUID, so that undo and redo give the picture back its identity.
@@ -1611,7 +1629,9 @@ bool read_pageConnection(CopyRunSource& source, pageConnection& object)
 
 bool read_pageText(CopyRunSource& source, pageText& object)
 {
-    return readRun(textRun(), source, object);
+    const bool older = source.index < source.records.size()
+        && source.records[source.index].objektNr != kLanguageBlockMarker;
+    return readRun(older ? olderTextRun() : textRun(), source, object);
 }
 
 bool read_pageText_bitmap(CopyRunSource& source, pageText& object)

@@ -829,6 +829,11 @@ void paste_copied_pages()
 {
     const std::vector<copyRecord_Memory> records = copyBufferA();
     const qint32 pages = records.empty() ? 0 : records.front().x1;
+    // The page open now is opened again afterwards; each pasted page is opened to build it.
+    const pageSetting_Memory& open = doc().pageSetting;
+    const qint32 openPage = open.ref_nuSida;
+    const qint32 openList = open.ref_NuLista;
+    const qint32 openListId = open.ref_NuListaID;
     // More than one page shows the progress; its cancel button ends the paste after the page
     // in hand, and the pages pasted so far stay.
     TutskriftProgress& progress = utskriftProgress();
@@ -877,7 +882,9 @@ void paste_copied_pages()
     }
     if (pages > 1)
         progress.taBortForm();
-    if (last > 0)
+    if (openPage > 0)
+        oppnaSida(1, 0, 1, openList, openListId, openPage, 1);
+    else if (last > 0)
         oppnaSida(1, 0, 1, 0, 0, last, 1);
 }
 

@@ -136,6 +136,11 @@ void menu_newDimension()
     EditorState& s = editorState();
     s.dimensionDragMin.reset();
     s.dimensionDragMax.reset();
+    // The limits of the last handle drag do not hold for a new dimension.
+    s.dimensionTool.lowerLimit = 0;
+    s.dimensionTool.upperLimit = 0;
+    s.dragLimitLow = 0;
+    s.dragLimitHigh = 0;
     s.grabbedObject = -1;
     s.dragStart = QPoint(-1, -1);
     s.toolMode = 220;

@@ -719,6 +719,32 @@ TEST_F(ObjectSerialisersTest, TextWritesOneRecordPerLanguageInUseAndItsGuid)
     EXPECT_EQ(back.guid, QStringLiteral("{g}"));
 }
 
+// A text of an older record run has no language-block marker: its text is slot 0, and the record
+// after it is the next object's, not the text's GUID.
+TEST_F(ObjectSerialisersTest, AnOlderTextRunIsSlotZeroAndLeavesTheNextRecordToItsObject)
+{
+    copyRecord_Memory older;
+    older.aktiv = true;
+    older.typ = 6;
+    older.x1 = 1000;
+    older.y1 = 2000;
+    older.textH = 3500;
+    older.text = QStringLiteral("old text");
+    copyRecord_Memory next;
+    next.aktiv = true;
+    next.typ = 2;
+    const std::vector<copyRecord_Memory> records = { older, next };
+    CopyRunSource source { records, 0, 100, 200, 0 };
+    pageText back;
+    ASSERT_TRUE(read_pageText(source, back));
+    EXPECT_EQ(back.text[0], QStringLiteral("old text"));
+    EXPECT_EQ(back.x1, 1100);
+    EXPECT_EQ(back.y1, 2200);
+    EXPECT_EQ(back.textH, 3500);
+    EXPECT_TRUE(back.guid.isEmpty());
+    EXPECT_EQ(source.index, 1u);
+}
+
 TEST_F(ObjectSerialisersTest, MacroFilesGetLibraryRecordNumbersAndBuffersWholeReferences)
 {
     pageWire wire;

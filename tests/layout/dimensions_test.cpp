@@ -500,8 +500,13 @@ TEST_F(DimensionTest, EachUseOfTheToolMakesOneDimension)
 {
     // A library object being edited takes dimensions without a page to open again.
     doc().pageSetting.nuSidaTyp = 64;
+    // Limits left by an earlier handle drag.
+    editorState().dimensionTool.lowerLimit = 150000;
+    editorState().dimensionTool.upperLimit = 200000;
     menu_newDimension();
     ASSERT_EQ(editorState().toolMode, 220);
+    EXPECT_EQ(editorState().dimensionTool.lowerLimit, 0);
+    EXPECT_EQ(editorState().dimensionTool.upperLimit, 0);
     click_layout_drop(QPoint(100000, 200000));
     click_layout_drop(QPoint(400000, 210000));
     EXPECT_EQ(editorState().toolMode, 0);

@@ -633,7 +633,8 @@ TEST(ExampleProject, APastedCoilIsTheMainSymbolOfItsContact)
     EXPECT_EQ(get_pageLogic(get_pageSymbol_Memory(contact).logicStart).info_RefID, main);
 }
 
-// Pasted pages: a list page is generated from this project at once, not left empty.
+// Pasted pages: a list page is generated from this project at once, not left empty, and the page
+// open before the paste is open again after it.
 TEST(ExampleProject, APastedListPageIsFilledAtOnce)
 {
     ProjectSessionFixture fixture;
@@ -652,12 +653,16 @@ TEST(ExampleProject, APastedListPageIsFilledAtOnce)
     ASSERT_TRUE(copy_page_to_bufferA(circuitPageRow(kMainCircuit)));
     erase_page_with_objects(partsList, true);
     ASSERT_EQ(firstPageOfType(17), 0);
+    const int open = circuitPageRow(kControlCircuit);
+    oppnaSida(1, 0, 1, 0, 0, open, 1);
 
     paste_from_source(PasteSource::BufferA, QString(), 0);
 
     const int pasted = firstPageOfType(17);
     ASSERT_GT(pasted, 0);
     EXPECT_GT(get_pageSummary(pasted).lista_Antal, 0);
+    // The page the user looked at is open again.
+    EXPECT_EQ(doc().pageSetting.ref_nuSida, open);
     EXPECT_EQ(fixture.shown.errors, QList<int>());
     installListService(before);
 }

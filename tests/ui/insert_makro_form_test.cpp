@@ -111,6 +111,10 @@ TEST_F(InsertMakroFormTest, OnlyMacrosForThePagesTypeAndTheProjectsLibrariesAreL
     EXPECT_EQ(rowTexts(rows[1]), (QStringList { "3", "c_motors", "a macro", date, "Anna Berg" }));
     EXPECT_EQ(rowTexts(rows[2]), (QStringList { "3", "e_old", "old style", "2001-02-03", "AB, Anna" }));
 
+    // A row names its file as the folder holds it, capitals in the extension too.
+    EXPECT_EQ(makro_row_path(m_dir.path(), rows[1].name), m_dir.filePath(QStringLiteral("c_motors.QLM")));
+    EXPECT_EQ(makro_row_path(m_dir.path(), QStringLiteral("e_old")), m_dir.filePath(QStringLiteral("e_old.qlm")));
+
     doc().pageSetting.nuSidaTyp = 2;
     const std::vector<MakroListRow> layout = makro_list_folder(m_dir.path(), 2);
     ASSERT_EQ(layout.size(), 1u);

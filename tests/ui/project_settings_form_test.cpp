@@ -640,6 +640,34 @@ TEST_F(ProjectSettingsForm, KeepingThePreviousLibraryAtOkLoadsItAgainInItsSlot)
     EXPECT_EQ(symbibSlot(1).slotFileName, kept);
 }
 
+// A library slot emptied at OK leaves the project's other libraries in use: the pages still open
+// (no "a library of the project is missing").
+TEST_F(ProjectSettingsForm, EmptyingOneLibrarySlotKeepsThePagesOpening)
+{
+    const QString extra = writeLibrary(QStringLiteral("extra"));
+    ASSERT_TRUE(openExample());
+    doc().projectSetting.symbolDatabas_A1[3] = extra;
+    ASSERT_TRUE(symbib_open_slot(3, extra, true));
+    ScopedMessageWindows messages;
+    ScopedModalHandler clearSlot([](QDialog& dialog) {
+        auto* form = qobject_cast<TprojectSettings*>(&dialog);
+        if (!form)
+            return 2;
+        form->clear_slot(3);
+        form->okClick();
+        return form->result();
+    });
+
+    EXPECT_TRUE(projektSettings_dialog(false));
+
+    EXPECT_TRUE(doc().projectSetting.symbolDatabas_A1[3].isEmpty());
+    EXPECT_TRUE(doc().libraryLoaded);
+    const int page = doc().projectSetting.last_page_page_Ref;
+    oppnaSida(1, 0, 1, 0, 0, page, 1);
+    EXPECT_EQ(doc().pageSetting.ref_nuSida, page);
+    EXPECT_EQ(messages.errors, QList<int>());
+}
+
 // Library 1 chosen in the settings of a project that is already open gives the lengths its unit
 // at once, as opening the project would: the status bar no longer reads "?" as the unit.
 TEST_F(ProjectSettingsForm, ALibraryChosenLaterGivesTheLengthsItsUnit)

@@ -460,6 +460,37 @@ TEST_F(SelectLayoutTest, TheComponentPickerListsTheLibrarysComponentsByItsFilter
     EXPECT_EQ(picker.filID, withoutLayout);
 }
 
+// The picker shows the components' texts in the language the project is shown in, not in the
+// library editor's language.
+TEST_F(SelectLayoutTest, TheComponentPickerShowsTheProjectsShownLanguage)
+{
+    doc().projectFolder = QStringLiteral("/tmp/project/");
+    doc().projectSetting.symbolDatabas_A1[1] = QStringLiteral("test.qld");
+    makeLibrary(1, { { 0, 44 }, { 1, 140 } }); // English, Swedish
+    symbolBib_v200 contactor = newHeader(symbibTyp_component, QStringLiteral("K9"));
+    contactor.beskrivning[0] = QStringLiteral("Contactor");
+    contactor.beskrivning[1] = QStringLiteral("Kontaktor");
+    const qint32 id = bibID_make(1, addObject(1, contactor));
+    doc().libSlotMap[1].fill(-1);
+    doc().libSlotMap[1][0] = 0;
+    doc().libSlotMap[1][1] = 1;
+    doc().projectSetting.useTranslation = 1;
+    symbib_useTranslation = 0;
+    TselectKomp& picker = selectKomp();
+    picker.resetCache();
+    QString shown;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        for (const KompRow& r : picker.shownRows())
+            if (r.bibID == id)
+                shown = r.cells[2];
+        picker.cancelClick();
+        return dialog.result();
+    });
+    picker.run(id, false, false, 5400);
+    doc().projectSetting.useTranslation = 0;
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("Kontaktor"))) << shown.toStdString();
+}
+
 // Enter in the filter row filters at once, both when it ends a pattern's edit and when no edit
 // is open; it never chooses the selected component. A pattern typed filters without Enter too.
 TEST_F(SelectLayoutTest, EnterInTheComponentPickersFilterRowFiltersAtOnce)

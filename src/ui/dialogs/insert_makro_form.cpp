@@ -111,6 +111,10 @@ std::vector<MakroListRow> makro_list_folder(const QString& folder, qint32 pageTy
 
 QString makro_row_path(const QString& folder, const QString& name)
 {
+    // The file as the folder holds it: its extension may be written in capitals.
+    for (const QString& file : macroFiles(folder))
+        if (file.size() == name.size() + macroExtension.size() && file.startsWith(name))
+            return QDir(folder).filePath(file);
     return QDir(folder).filePath(name + macroExtension);
 }
 

@@ -51,7 +51,7 @@ bool componentRow(int n, qint32 id, KompRow& row)
     if (k.typ != symbibTyp_component)
         return false;
     const qint32 bibID = bibID_make(n, id);
-    const int slot = symbib_useTranslation;
+    const int slot = -1; // the project's slot shown now; the open library's slot without a project
     const ComponentRefs& refs = componentRefs();
     const symbibObjectTexts& texts = symbibState().texts;
     row.bibID = bibID;

@@ -81,6 +81,14 @@ bool reloadChangedLibraries(const SettingsBefore& before)
     return loaded;
 }
 
+bool anUnchangedSlotIsLinked(const SettingsBefore& before)
+{
+    for (int n = 1; n <= 10; ++n)
+        if (!slotOutOfStep(before, n) && !doc().projectSetting.symbolDatabas_A1[size_t(n)].isEmpty())
+            return true;
+    return false;
+}
+
 bool anySlotOutOfStep(const SettingsBefore& before)
 {
     for (int n = 1; n <= 10; ++n)
@@ -144,8 +152,11 @@ bool projektSettings_dialog(bool isNew)
     }
     // 5.
     if (!reopened && !doc().projectFolder.isEmpty()) {
-        if (anySlotOutOfStep(before))
-            doc().libraryLoaded = reloadChangedLibraries(before);
+        if (anySlotOutOfStep(before)) {
+            // A slot only emptied loads nothing; the libraries left in the other slots stay.
+            const bool reloaded = reloadChangedLibraries(before);
+            doc().libraryLoaded = reloaded || (doc().libraryLoaded && anUnchangedSlotIsLinked(before));
+        }
         if (s.symbolDatabas_A1 != before.libraries || s.translationLang != before.translationLang)
             translation_build_lib_slot_map();
         if (s.translationLang[size_t(std::clamp(s.useTranslation, 0, kTranslationSlots - 1))] == 0)
