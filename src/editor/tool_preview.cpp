@@ -333,6 +333,14 @@ void drawToolShape(DeviceOutput& out)
     } else if (m == 220 || m == 227 || m == 237) {
         if (a.x() != -1)
             ritaObjekt(out, m, a.x(), a.y(), b.x(), b.y(), 0, 0, 0);
+    } else if (m == 228) {
+        // A dimension's main text dragged: the text, hidden at its place, at the pointer.
+        const OpenPageState& p = doc().openPage;
+        const int g = s.grabbedObject;
+        if (!p.e_gfx.inRange(g) || !p.e_txt.inRange(p.e_gfx[g].y2))
+            return;
+        const textRecord& t = p.e_txt[p.e_gfx[g].y2];
+        textObjekt(out, b.x(), b.y(), t.Size, t.Rot, t.Text[0], t.Just);
     } else if (m == 229 || m == 239) {
         if (a.x() != -1)
             ritaObjekt(out, 2, a.x(), a.y(), b.x(), b.y(), 0, 0, 0);

@@ -416,4 +416,26 @@ TEST_F(ToolShapePreviewTest, ARailWhoseEndIsDraggedIsDrawnToThePointer)
     editorState() = {};
 }
 
+// A dimension's main text being dragged is drawn at the pointer, not at its place.
+TEST_F(ToolShapePreviewTest, ADimensionsMainTextBeingDraggedIsDrawnAtThePointer)
+{
+    doc().projectFolder = QStringLiteral("/tmp/tool-preview-test/");
+    doc().openPage.objektNasta = doc().openPage.objektStart;
+    doc().openPage.textNasta = std::max(doc().openPage.textStart, 1);
+    const int text = addText(1, 50000, 50000, QStringLiteral("330"), 0, 30000);
+    page().e_txt[text].Aktiv = false; // hidden at its place while it is dragged
+    objektRecord dimension;
+    dimension.typ = 221;
+    dimension.y2 = text;
+    const int g = add(dimension);
+    EditorState& s = editorState();
+    s.grabbedObject = g;
+    s.toolMode = 228;
+    s.dragPoint = s.lastShownPoint = QPoint(200000, 200000);
+    const std::vector<QPoint> drawn = previewPixels();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_TRUE(std::all_of(drawn.begin(), drawn.end(), [](QPoint p) { return p.x() > 150 && p.y() > 150; }));
+    editorState() = {};
+}
+
 } // namespace

@@ -9,15 +9,18 @@
 #include "formats/library/symbib_library_import.h"
 #include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_picture_objects.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_slot_access.h"
 #include "library_objects_fixture.h"
 #include "model/copy_buffer_a.h"
 #include "model/library_lookups.h"
+#include "model/program_settings.h"
 #include "model/symbib_state.h"
 #include "old_library_fixture.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -137,6 +140,35 @@ TEST_F(SymbibLibraryImportTest, AReferenceTheTargetLacksBecomesNone)
     komponentRecord r;
     ASSERT_TRUE(komponent_load(1, findInTarget(symbibTyp_component, QStringLiteral("K-1")), r));
     EXPECT_EQ(r.maker, 0);
+}
+
+// A picture arrives with its picture file's bytes, under its own name.
+TEST_F(SymbibLibraryImportTest, APictureArrivesWithItsPicture)
+{
+    QTemporaryDir dir;
+    const QString tempBefore = programSettings().tempFolder;
+    programSettings().tempFolder = dir.path() + QLatin1Char('/');
+    // The other library is opened from its file; the project does not list it.
+    symbibSlot(kSource).slotFileName = dir.filePath(QStringLiteral("other.qld"));
+    symbibSlot(1).slotFileName = dir.filePath(QStringLiteral("edited.qld"));
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString png = dir.filePath(QStringLiteral("logo.png"));
+    ASSERT_TRUE(image.save(png));
+    bitmapRecord picture;
+    picture.name = QStringLiteral("LOGO");
+    picture.file = png;
+    int error = 0;
+    const qint32 id = bitmap_spara(kSource, 0, picture, false, fixedNow(), error);
+    ASSERT_GT(id, 0) << error;
+    std::vector<qint32> list { id };
+    EXPECT_EQ(symbibImport_run(kSource, list, fixedNow()).copied, 1);
+    const qint32 arrived = findInTarget(symbibTyp_picture, QStringLiteral("LOGO"));
+    ASSERT_GT(arrived, 0);
+    bitmapRecord back;
+    ASSERT_TRUE(bitmap_load(1, arrived, back));
+    EXPECT_EQ(QImage(back.file).size(), image.size());
+    programSettings().tempFolder = tempBefore;
 }
 
 TEST_F(SymbibLibraryImportTest, AnObjectWithNoReadableVariantLeavesNothingAndIsNotCopiedTwice)

@@ -34,6 +34,21 @@ TEST_F(ErrorServiceTest, ChoosesPictureAndTitleByNumber)
     EXPECT_EQ(TerrorMsg::title(75), QStringLiteral("Error 75"));
 }
 
+// The list errors name the list the user asked for, and the page a list could not be filled on.
+TEST_F(ErrorServiceTest, TheListErrorsNameTheListAndThePage)
+{
+    ScopedMessageWindows windows;
+    TerrorMsg& e = errorMsg();
+    e.text1 = QStringLiteral("Parts list");
+    e.text2 = QStringLiteral("=A1+B2/13.2");
+    e.visa(17);
+    e.visa(23);
+    ASSERT_EQ(windows.errorBodies.size(), 2);
+    EXPECT_TRUE(windows.errorBodies[0].contains(QStringLiteral("\"Parts list\""))) << windows.errorBodies[0].toStdString();
+    EXPECT_TRUE(windows.errorBodies[1].contains(QStringLiteral("\"Parts list\""))) << windows.errorBodies[1].toStdString();
+    EXPECT_TRUE(windows.errorBodies[1].contains(QStringLiteral("=A1+B2/13.2"))) << windows.errorBodies[1].toStdString();
+}
+
 TEST_F(ErrorServiceTest, FillsItsOwnInserts)
 {
     ScopedLibrarySlots libraries;

@@ -15,6 +15,7 @@
 #include "ui/shell/ui_language.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPdfWriter>
@@ -140,6 +141,21 @@ TEST(CheckLogWindow, PrintScaleFitsTheWholeSheetOnThePage)
         // One side fills the page: the sheet is no smaller than it must be.
         EXPECT_TRUE(std::abs(2970 / scale - (width - 1)) < 1 || std::abs(2100 / scale - (height - 1)) < 1);
     }
+}
+
+// A kind or page text wider than its printed column is drawn smaller, not into the next column;
+// one that fits keeps its size.
+TEST(CheckLogWindow, PrintedKindsAndPagesFitTheirColumns)
+{
+    QFont font;
+    font.setPixelSize(40);
+    const int width = 190;
+    const int fitted = check_log_fitted_pixel_size(font, QStringLiteral("Warning 2300"), width);
+    EXPECT_LT(fitted, 40);
+    font.setPixelSize(fitted);
+    EXPECT_LE(QFontMetrics(font).horizontalAdvance(QStringLiteral("Warning 2300")), width);
+    font.setPixelSize(40);
+    EXPECT_EQ(check_log_fitted_pixel_size(font, QStringLiteral("1"), width), 40);
 }
 
 TEST(CheckLogWindow, PrintsTwentySevenLinesAPage)

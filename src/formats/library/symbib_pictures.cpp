@@ -38,7 +38,10 @@ QString extensionOf(qint32 kind)
 
 QString libraryName(int slot)
 {
-    const QString& path = doc().projectSetting.symbolDatabas_A1[size_t(slot)];
+    // A slot the project does not list (the other library of an import) goes by its own file.
+    QString path = doc().projectSetting.symbolDatabas_A1[size_t(slot)];
+    if (path.isEmpty())
+        path = symbibSlot(slot).slotFileName;
     if (!untitledSymbibName.isEmpty() && path == untitledSymbibName)
         return path;
     QString name, folder, extension;

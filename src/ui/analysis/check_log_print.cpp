@@ -4,6 +4,7 @@
 #include "model/check_log.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -36,11 +37,14 @@ public:
         m_painter.drawLine(px(x1), px(y), px(x2), px(y));
     }
 
-    // A text whose top lies at y; `rightAligned` ends it at x.
-    void text(double x, double y, double height, const QString& s, bool rightAligned = false)
+    // A text whose top lies at y; `rightAligned` ends it at x. With a `width`, a text wider than
+    // it is drawn smaller, so that it does not run into the next column.
+    void text(double x, double y, double height, const QString& s, bool rightAligned = false, double width = 0)
     {
         QFont font = m_painter.font();
         font.setPixelSize(std::max(1, px(height)));
+        if (width > 0)
+            font.setPixelSize(check_log_fitted_pixel_size(font, s, px(width)));
         m_painter.setFont(font);
         m_painter.setPen(Qt::black);
         const QRect box(
@@ -73,6 +77,16 @@ void printHead(SheetPainter& sheet, const CheckLogPrintHead& head, int page, int
 
 } // namespace
 
+int check_log_fitted_pixel_size(const QFont& font, const QString& text, int width)
+{
+    QFont fitted = font;
+    int size = std::max(1, font.pixelSize());
+    fitted.setPixelSize(size);
+    while (size > 1 && QFontMetrics(fitted).horizontalAdvance(text) > width)
+        fitted.setPixelSize(--size);
+    return size;
+}
+
 double logPrintScale(int width, int height)
 {
     const double byWidth = kSheetWidth / std::max(1, width - 1);
@@ -102,8 +116,8 @@ int printCheckLogLines(
         }
         ++n;
         const double y = 530 + 50 * n - 40;
-        sheet.text(200, y, 40, lines[i].code);
-        sheet.text(400, y, 40, lines[i].page);
+        sheet.text(200, y, 40, lines[i].code, false, 190);
+        sheet.text(400, y, 40, lines[i].page, false, 390);
         sheet.text(800, y, 40, lines[i].message);
     }
     sheet.line(200, 1950, 2850, 1);

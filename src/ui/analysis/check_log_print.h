@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <vector>
 
+class QFont;
 class QPagedPaintDevice;
 
 // The texts of the head of every printed page.
@@ -25,6 +26,10 @@ struct CheckLogPrintLine {
     QString page;
     QString message;
 };
+
+// The pixel size, at most `font`'s own, at which `text` is no wider than `width` pixels (1 at
+// the least).
+int check_log_fitted_pixel_size(const QFont& font, const QString& text, int width);
 
 // Sheet units per device pixel for a page of `width` x `height` pixels: the larger of the two
 // axes' factors, so the whole 2970 x 2100 sheet fits the page with its aspect kept.
