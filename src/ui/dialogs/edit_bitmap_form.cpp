@@ -34,6 +34,8 @@ constexpr int kCaption = 1190;
 constexpr int kFolderLabel = 1191;
 constexpr int kPreviewSize = 200;
 constexpr int kHelpText = 1102;
+constexpr int kOkText = 1100;
+constexpr int kCancelText = 1101;
 // "The picture ##1 is not in the project's picture folder ##2 ..."
 constexpr int kPictureOutsideFolderError = 1658;
 
@@ -86,6 +88,11 @@ TeditBitmap::TeditBitmap(QWidget* parent)
     }
     if (auto* files = findChild<QListView*>(QStringLiteral("listView")))
         files->setObjectName(QStringLiteral("flBox"));
+    // The file dialog's own buttons read as every form's OK and Cancel.
+    texts->other([this](const UiTexts& t) {
+        setLabelText(QFileDialog::Accept, t(kOkText));
+        setLabelText(QFileDialog::Reject, t(kCancelText));
+    });
     connect(this, &QFileDialog::currentChanged, this, &TeditBitmap::showPreview);
     // The pictures of a project live in its picture folder: the dialog stays there.
     connect(this, &QFileDialog::directoryEntered, this, [this](const QString& dir) {
