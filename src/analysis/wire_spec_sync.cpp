@@ -46,8 +46,9 @@ bool userKeeps(const pageWireSpec& own, const pageWireSpec& other)
 {
     TeMessage& q = eMessage();
     q.questionNr = 39;
-    q.str1 = text(4333) + u' ' + description(own);
-    q.str2 = text(4334) + u' ' + description(other);
+    // The question sets the two apart by its own line breaks.
+    q.str1 = (text(4333) + u' ' + description(own)).trimmed();
+    q.str2 = (text(4334) + u' ' + description(other)).trimmed();
     q.str3 = text(4333);
     q.str4 = text(4334);
     q.visashowmodal();

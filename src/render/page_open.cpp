@@ -475,8 +475,11 @@ PageBuildFollowUp buildPage(const PageOpenArguments& a, bool& opened)
         } else if (printBatchMode) {
             recordPageQuestion(kCauseEngravingListToGenerate);
         } else if (check_gravyr_lista_page(false)) {
+            // The regenerated list may have other sheets: its node is made again with them.
             delete_page_node(a.pageRow);
             followUp.listRegenerated = generate_lista(15, a.pageRow) != 0;
+            add_page_node(a.pageRow);
+            sort_projektMMTree();
         }
     }
     // 25.

@@ -8,6 +8,7 @@
 #include "analysis_page.h"
 #include "support/circuit_rows.h"
 #include "support/recorded_messages.h"
+#include "support/shipped_language.h"
 #include "support/shown_numbers.h"
 
 namespace
@@ -48,14 +49,22 @@ TEST_F(WireSpecSyncTest, TwoSpecificationsOnOneWireAgree)
         { "the user keeps the first", 25, 40, false, false, 1, 25, { 39 } },
         { "the user keeps the second", 25, 40, false, false, 2, 40, { 39 } },
     };
+    // The question in the shipped English texts.
+    languageFilePath = shippedLanguageFile();
+    programSettings().languageIndex = 2;
+    ASSERT_TRUE(lang_test_file(languageFilePath));
+    const auto plainLanguage = qScopeGuard([] {
+        languageFilePath.clear();
+        programSettings().languageIndex = kLanguageIndexUnset;
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         ScopedMessageWindows windows;
         windows.answer = c.answer;
         QString shown;
-        windows.onQuestion = [&](const QuestionWindowContent&) {
-            shown = eMessage().str1;
+        windows.onQuestion = [&](const QuestionWindowContent& question) {
+            shown = question.text;
             return c.answer;
         };
         const int first = spec(200000, c.firstLength, c.firstMoved);
@@ -70,7 +79,9 @@ TEST_F(WireSpecSyncTest, TwoSpecificationsOnOneWireAgree)
         EXPECT_EQ(get_pageWireSpec(second).wireLength, c.agreed);
         EXPECT_EQ(windows.questions, c.questions);
         if (!c.questions.isEmpty()) {
-            EXPECT_TRUE(shown.contains(shown_decimals(QStringLiteral("2.5")))); // the first one's length in units
+            // The question shows both specifications, each with its length in units.
+            EXPECT_TRUE(shown.contains(shown_decimals(QStringLiteral("2.5")))) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(shown_decimals(QStringLiteral("4.0")))) << shown.toStdString();
         }
     }
 }

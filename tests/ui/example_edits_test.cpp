@@ -365,10 +365,12 @@ TEST_F(ExampleEdits, CommandsThatOpenAPageForTheUserShowItsWireSpecification)
     copy_erase_pages(control, true, false);
     EXPECT_EQ(doc().pageSetting.ref_nuSida, control);
     EXPECT_EQ(specsShown(), 1) << "after copying the page";
+    const int pages = familyRowCount<pageSummary>();
     Click_paste_meny(false);
-    EXPECT_NE(doc().pageSetting.ref_nuSida, control);
-    EXPECT_EQ(get_pageSummary(doc().pageSetting.ref_nuSida).typ, 1);
-    EXPECT_EQ(specsShown(), 1) << "the pasted page, opened";
+    EXPECT_GT(familyRowCount<pageSummary>(), pages);
+    // The page open before the paste is open again, drawn whole.
+    EXPECT_EQ(doc().pageSetting.ref_nuSida, control);
+    EXPECT_EQ(specsShown(), 1) << "the page open before the paste, opened again";
 
     // The reference texts of the circuit pages that name a point on a circuit page, those that
     // lead to the control page first.
