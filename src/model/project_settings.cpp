@@ -59,11 +59,11 @@ projectSetting_Memory new_projectSetting(
 
 QString page_type_name(qint32 type)
 {
+    // A name without its translation shows as every missing translation shows.
     const projectSetting_Memory& ps = doc().projectSetting;
-    const int slot = projectTranslationSlot();
     if (type >= 70 && type < int(ps.projektExtListNameArray.size()))
-        return ps.projektExtListNameArray[size_t(type)][size_t(slot)];
+        return translation_get_current_text(ps.projektExtListNameArray[size_t(type)], true);
     if (type >= 1 && type < int(ps.projektPageNameArray.size()))
-        return ps.projektPageNameArray[size_t(type)][size_t(slot)];
+        return translation_get_current_text(ps.projektPageNameArray[size_t(type)], true);
     return QString();
 }

@@ -185,8 +185,8 @@ struct ProjectDefaultTexts {
     QString missingTranslation; // user-interface text 8
 };
 
-// The open project's name of page or list type `type` in the translation slot in use; empty for
-// a type without one.
+// The open project's name of page or list type `type` in the translation slot in use, a missing
+// translation shown as the project shows one; empty for a type without a name.
 QString page_type_name(qint32 type);
 
 // The default texts of a new project read through `text` (a user-interface text by number):

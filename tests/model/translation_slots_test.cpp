@@ -2,6 +2,7 @@
 #include "model/e_global.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
+#include "model/project_settings.h"
 #include "model/symbib_state.h"
 #include "model/text_variables.h"
 #include "model/translation_slots.h"
@@ -191,6 +192,26 @@ TEST_F(TranslationSlotsTest, TextOfAProjectObject)
         doc().projectSetting.transUseDefault = c.useDefault;
         EXPECT_EQ(translation_get_current_text(c.texts, c.suppress), QString::fromUtf8(c.expected));
     }
+}
+
+// The name of a page or list type without its translation shows as every missing translation:
+// the list page dialog's list types, the errors and the sheet names read it.
+TEST_F(TranslationSlotsTest, ATypeNameWithoutItsTranslationShowsAsAMissingTranslation)
+{
+    projectSetting_Memory& s = doc().projectSetting;
+    s.transMissing = texts({ { 2, "<missing>" } });
+    s.transUseDefault = false;
+    s.useTranslation = 2;
+    s.projektPageNameArray[13] = texts({ { 0, "Parts list" }, { 2, "Stückliste" } });
+    s.projektPageNameArray[12] = texts({ { 0, "Terminal list" } });
+    s.projektExtListNameArray[71] = texts({ { 0, "Wire bill" } });
+    EXPECT_EQ(page_type_name(13), QStringLiteral("Stückliste"));
+    EXPECT_EQ(page_type_name(12), QStringLiteral("<missing>"));
+    EXPECT_EQ(page_type_name(71), QStringLiteral("<missing>"));
+    s.transUseDefault = true;
+    EXPECT_EQ(page_type_name(12), QStringLiteral("Terminal list"));
+    EXPECT_TRUE(page_type_name(99).isEmpty());
+    s.useTranslation = 0;
 }
 
 TEST_F(TranslationSlotsTest, CountsAndFindsSlots)

@@ -13,6 +13,7 @@
 #include "model/record_families_pages.h"
 #include "model/text_helpers.h"
 #include "model/time_stamps.h"
+#include "model/project_settings.h"
 #include "model/translation_slots.h"
 #include "ui/dialog_keys.h"
 #include "ui/main_window_widget.h"
@@ -67,18 +68,6 @@ SortKeyTexts sortKeyTexts(int type)
             return k;
     }
     return { type, 0, 0 };
-}
-
-// The list type's name in the project's translation slot.
-QString listTypeName(int type)
-{
-    const projectSetting_Memory& s = doc().projectSetting;
-    const int slot = projectTranslationSlot();
-    if (type >= 1 && type <= 19)
-        return s.projektPageNameArray[size_t(type)][size_t(slot)];
-    if (type >= 70 && type <= 79)
-        return s.projektExtListNameArray[size_t(type)][size_t(slot)];
-    return {};
 }
 
 QString dateTimeText(const QDateTime& at)
@@ -212,7 +201,7 @@ void TlistaEgenskaper::fillListTypes()
     const QSignalBlocker block(listTyp);
     listTyp->clear();
     for (int i = 0; i <= 15; ++i)
-        listTyp->addItem(listTypeName(listTypeOfItem(i)));
+        listTyp->addItem(page_type_name(listTypeOfItem(i)));
 }
 
 bool TlistaEgenskaper::FormShow()
@@ -323,7 +312,7 @@ void TlistaEgenskaper::okClick()
     }
     if (!allKnown || inst != m_inst || loc != m_loc || fn != m_func || type != m_type) {
         if (allKnown && exists_page_of_typ(inst, loc, fn, type)) {
-            errorMsg().text1 = listTypeName(type);
+            errorMsg().text1 = page_type_name(type);
             errorMsg().visa(41);
             return;
         }
