@@ -16,6 +16,7 @@
 #include "model/copy_buffer_a.h"
 #include "model/library_lookups.h"
 #include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "old_library_fixture.h"
 
@@ -148,9 +149,11 @@ TEST_F(SymbibLibraryImportTest, APictureArrivesWithItsPicture)
     QTemporaryDir dir;
     const QString tempBefore = programSettings().tempFolder;
     programSettings().tempFolder = dir.path() + QLatin1Char('/');
-    // The other library is opened from its file; the project does not list it.
+    // The other library is opened from its file; the project lists another library, or none.
     symbibSlot(kSource).slotFileName = dir.filePath(QStringLiteral("other.qld"));
     symbibSlot(1).slotFileName = dir.filePath(QStringLiteral("edited.qld"));
+    const auto listedBefore = doc().projectSetting.symbolDatabas_A1;
+    doc().projectSetting.symbolDatabas_A1[size_t(kSource)] = QStringLiteral("listed.qld");
     QImage image(8, 6, QImage::Format_RGB32);
     image.fill(Qt::red);
     const QString png = dir.filePath(QStringLiteral("logo.png"));
@@ -169,6 +172,7 @@ TEST_F(SymbibLibraryImportTest, APictureArrivesWithItsPicture)
     ASSERT_TRUE(bitmap_load(1, arrived, back));
     EXPECT_EQ(QImage(back.file).size(), image.size());
     programSettings().tempFolder = tempBefore;
+    doc().projectSetting.symbolDatabas_A1 = listedBefore;
 }
 
 TEST_F(SymbibLibraryImportTest, AnObjectWithNoReadableVariantLeavesNothingAndIsNotCopiedTwice)

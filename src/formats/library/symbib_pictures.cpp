@@ -38,10 +38,11 @@ QString extensionOf(qint32 kind)
 
 QString libraryName(int slot)
 {
-    // A slot the project does not list (the other library of an import) goes by its own file.
-    QString path = doc().projectSetting.symbolDatabas_A1[size_t(slot)];
+    // A slot read from a file goes by that file (the other library of an import is in no list of
+    // the project); a slot without one by the project's entry (an untitled library).
+    QString path = symbibSlot(slot).slotFileName;
     if (path.isEmpty())
-        path = symbibSlot(slot).slotFileName;
+        path = doc().projectSetting.symbolDatabas_A1[size_t(slot)];
     if (!untitledSymbibName.isEmpty() && path == untitledSymbibName)
         return path;
     QString name, folder, extension;
