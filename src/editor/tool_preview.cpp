@@ -158,6 +158,29 @@ QString langText(int n)
     return lang_get_text(n, programSettings().languageIndex);
 }
 
+// The distance text of a dragged dimension part: the distances its texts show as they follow the
+// pointer, each with its word. An arrow of the look that measures both ways has two texts (to
+// the part before it and to the part after it); a chain's start handle shows the segment after
+// it, its end handle the dimension's length.
+QString dimensionDragDistanceText(int mode)
+{
+    const OpenPageState& p = doc().openPage;
+    QStringList distances;
+    for (const DimensionDragText& d : editorState().dimensionDragTexts) {
+        if (p.e_txt.inRange(d.text))
+            distances << p.e_txt[d.text].Text[0] + u' ' + projectUnitText;
+    }
+    if (distances.isEmpty())
+        return {};
+    if (mode == 235 || mode == 245)
+        return langText(4238) + u' ' + distances[0];
+    if (mode == 236 || mode == 246)
+        return langText(4239) + u' ' + distances[0];
+    if (distances.size() > 1)
+        return langText(4236) + u' ' + distances[0] + QStringLiteral("   ") + langText(4237) + u' ' + distances[1];
+    return langText(4235) + u' ' + distances[0];
+}
+
 // The staged entries of a placement (tool modes 20, 21) or the moved entries (23), shifted
 // by the drag point.
 void drawShifted(DeviceOutput& out, bool staged, QPoint at)
@@ -523,6 +546,17 @@ QString get_tool_distance_text()
     const long double dy = b.y() - a.y();
     if (m == 23 || m == 206)
         return length(b.x()) + QStringLiteral("  ") + length(b.y());
+    if (m == 228) {
+        // A dimension's main text dragged: its offset from where it stood.
+        const OpenPageState& p = doc().openPage;
+        const int g = s.grabbedObject;
+        if (!p.e_gfx.inRange(g) || !p.e_txt.inRange(p.e_gfx[g].y2))
+            return {};
+        const textRecord& t = p.e_txt[p.e_gfx[g].y2];
+        return length(b.x() - t.X1) + QStringLiteral("  ") + length(b.y() - t.Y1);
+    }
+    if (isDimensionPartDrag(m))
+        return dimensionDragDistanceText(m);
     if (a.x() == -1)
         return {};
     switch (m) {
@@ -552,11 +586,10 @@ QString get_tool_distance_text()
     case 219:
     case 237:
         return langText(4234) + u' ' + length(std::abs(dy));
-    case 228:
     case 232: {
-        // The text's offset from where it stood: the one being placed, or the grabbed one.
+        // The grabbed text's offset from where it stood.
         const OpenPageState& p = doc().openPage;
-        const int t = m == 228 ? p.textNasta : s.grabbedObject;
+        const int t = s.grabbedObject;
         if (!p.e_txt.inRange(t))
             return {};
         return length(b.x() - p.e_txt[t].X1) + QStringLiteral("  ") + length(b.y() - p.e_txt[t].Y1);

@@ -435,6 +435,9 @@ TEST_F(ToolShapePreviewTest, ADimensionsMainTextBeingDraggedIsDrawnAtThePointer)
     const std::vector<QPoint> drawn = previewPixels();
     ASSERT_FALSE(drawn.empty());
     EXPECT_TRUE(std::all_of(drawn.begin(), drawn.end(), [](QPoint p) { return p.x() > 150 && p.y() > 150; }));
+    // The status bar shows how far the text is from where it stood.
+    const QString unit = u' ' + projectUnitText;
+    EXPECT_EQ(get_tool_distance_text(), QStringLiteral("15") + unit + QStringLiteral("  15") + unit);
     editorState() = {};
 }
 

@@ -17,12 +17,14 @@
 #include "model/annotation_service.h"
 #include "model/copy_buffer_a.h"
 #include "model/editor_state.h"
+#include "model/language_texts.h"
 #include "model/open_page.h"
 #include "model/page_settings.h"
 #include "model/project_document.h"
 #include "model/record_access.h"
 #include "model/undo_list.h"
 #include "render/output_modes.h"
+#include "render/status_panels.h"
 #include "support/copy_tables_fixture.h"
 #include "support/shown_numbers.h"
 #include "support/symbol_editor_fixture.h"
@@ -408,6 +410,11 @@ TEST_F(DimensionTest, TheTextsOfADraggedSeparatorAndChainEndShowTheirValuesWhile
     EXPECT_EQ(segment(2).Text[0], QStringLiteral("15"));
     EXPECT_EQ(segment(2).X1, 225000);
     EXPECT_EQ(segment(3).Text[0], QStringLiteral("30")); // not part of the drag
+    // The status bar shows both distances with their words.
+    const auto word = [](int n) { return lang_get_text(n, programSettings().languageIndex); };
+    const QString unit = u' ' + projectUnitText;
+    EXPECT_EQ(get_tool_distance_text(),
+        word(4236) + QStringLiteral(" 15") + unit + QStringLiteral("   ") + word(4237) + QStringLiteral(" 15") + unit);
     click_layout_drop(QPoint(150000, 500000));
 
     // The chain's end, from 60 mm to 70 mm: the last segment shows 40 mm while it moves, and the
@@ -420,6 +427,7 @@ TEST_F(DimensionTest, TheTextsOfADraggedSeparatorAndChainEndShowTheirValuesWhile
     update_dimension_drag_texts();
     EXPECT_EQ(open.e_txt[last].Text[0], QStringLiteral("40"));
     EXPECT_EQ(open.e_txt[last].X1, 500000);
+    EXPECT_EQ(get_tool_distance_text(), word(4239) + QStringLiteral(" 40") + unit);
     click_layout_drop(QPoint(700000, 500000));
     EXPECT_EQ(get_pageMattsattningTyp(row).langd, 700000);
     EXPECT_TRUE(open.e_txt[last].Aktiv);
