@@ -17,11 +17,14 @@
 #include "editor/symbol_editor_open.h"
 #include "editor/symbol_editor_store.h"
 #include "editor/tool_setters.h"
+#include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_lookups.h"
+#include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_variant_blocks.h"
 #include "formats/library_fixture.h"
+#include "formats/list_page_file.h"
 #include "formats/project_file_reader.h"
 #include "formats/project_file_writer.h"
 #include "layout/annotation_service_impl.h"
@@ -32,6 +35,7 @@
 #include "lists/lista_generate.h"
 #include "lists/lista_pages.h"
 #include "lists/lista_rows.h"
+#include "lists/lista_tables.h"
 #include "make_example/example_project.h"
 #include "model/annotation_service.h"
 #include "model/bib_id.h"
@@ -664,6 +668,42 @@ TEST(ExampleProject, APastedListPageIsFilledAtOnce)
     // The page the user looked at is open again.
     EXPECT_EQ(doc().pageSetting.ref_nuSida, open);
     EXPECT_EQ(fixture.shown.errors, QList<int>());
+    installListService(before);
+}
+
+// The plate check of an engraving list page that holds a withdrawn plate asks about it; the list
+// it generates again keeps its page in the project tree.
+TEST(ExampleProject, AnEngravingListGeneratedAgainByItsPlateCheckStaysInTheProjectTree)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(writeAndOpenExample(fixture));
+    prepareDrawing();
+    ListService* before = listService();
+    install_list_service();
+    const int engravings = firstPageOfType(15);
+    ASSERT_GT(engravings, 0);
+    ASSERT_GT(generate_lista(0, engravings, false, false, false, false), 0);
+    add_page_node(0); // the project tree, as the program shows it
+    ASSERT_GT(find_page_node_index(engravings), 0);
+    // The first plate's definition is withdrawn without a replacement.
+    qint32 magic = 0;
+    listaTables().lista_loadedPageID = -1;
+    ASSERT_GT(read_lista_file(engravings, 15, magic), 0);
+    const qint32 definition = get_type1500_row(0).bibID;
+    symbibObjectRecord withdrawn;
+    ASSERT_TRUE(symbib_object_load(1, symbibTyp_engraving, bibID_get_record(definition), withdrawn));
+    withdrawn.status = 2;
+    withdrawn.alternativ = 0;
+    ASSERT_GT(symbib_object_store(1, withdrawn.id, withdrawn, true, QDateTime::currentDateTime()), 0);
+    symbib_reset_caches();
+    fixture.questionAnswer = 1; // delete the plate
+
+    oppnaSida(1, 0, 1, 1, 0, engravings, 1);
+
+    // One question per plate of the withdrawn definition.
+    ASSERT_FALSE(fixture.shown.questions.isEmpty());
+    EXPECT_EQ(fixture.shown.questions.count(33), fixture.shown.questions.size());
+    EXPECT_GT(find_page_node_index(engravings), 0);
     installListService(before);
 }
 
