@@ -29,7 +29,7 @@ constexpr qint32 kStagedSuffixChar = '0';
 constexpr qint32 kConversionProgressJob = 18;
 constexpr qint32 kConversionProgressSteps = 23;
 // The notice that the caches of the list pages were converted and are made again.
-constexpr int kListCachesRebuiltNotice = 952;
+constexpr int kListCachesRebuiltNotice = 115;
 
 QString staged(const QString& path)
 {

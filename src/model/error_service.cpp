@@ -25,7 +25,7 @@ constexpr int kMessageTextBase = 8000;
 
 // Messages shown with the information picture; every other number is an error. Sorted.
 constexpr std::array<qint32, 33> kInformationMessages = { 48, 49, 50, 53, 54, 76, 80, 102, 104, 106, 109, 112,
-    113, 204, 221, 334, 620, 650, 854, 922, 931, 932, 934, 936, 937, 938, 940, 941, 942, 950, 952, 954, 971 };
+    113, 115, 204, 221, 334, 620, 650, 854, 922, 931, 932, 934, 936, 937, 938, 940, 941, 942, 950, 954, 971 };
 
 // A value longer than this is cut where it is put into a message: a name of tens of thousands
 // of characters from a file would make the window taller than the screen. The start and the

@@ -88,7 +88,7 @@ TEST_F(ProjectUpgradeV1, EveryVersionOpensWithItsRowsInTheRightColumns)
         messages.errors.clear();
         ASSERT_EQ(run_project_upgrade_v1(files()), V1UpgradeResult::Upgraded);
         // Only a project with a list page that still had to be converted hears of it.
-        EXPECT_EQ(messages.errors, v < ver(1, 9) ? QList<int> { 952 } : QList<int> {});
+        EXPECT_EQ(messages.errors, v < ver(1, 9) ? QList<int> { 115 } : QList<int> {});
         EXPECT_EQ(read_v1_version(files().settings()), (V1Version { 1, 1, 9 }));
         EXPECT_EQ(fileBytes(files().settings()).size(), 4216);
         EXPECT_FALSE(QFile::exists(files().pageFile(3, QStringLiteral(".qlp21")))); // made again
@@ -334,6 +334,6 @@ TEST_F(ProjectUpgradeV1, StepToOneOneNineMovesTheListCacheFields)
     ASSERT_EQ(cache.size(), 736);
     EXPECT_EQ(qFromLittleEndian<qint32>(cache.constData() + 0), 13);
     EXPECT_EQ(qFromLittleEndian<qint32>(cache.constData() + 104), 4242);
-    EXPECT_EQ(messages.errors, QList<int> { 952 });
-    EXPECT_TRUE(TerrorMsg::isInformation(952)); // a notice, nothing went wrong
+    EXPECT_EQ(messages.errors, QList<int> { 115 });
+    EXPECT_TRUE(TerrorMsg::isInformation(115)); // a notice, nothing went wrong
 }

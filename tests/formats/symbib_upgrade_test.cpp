@@ -83,6 +83,11 @@ TEST_F(SymbibUpgradeTest, EveryOldVersionUpgradesToAContainerThatOpens)
         for (qint32 r = 4; r <= 12; ++r)
             EXPECT_EQ(slot.index[size_t(r)].created, 41000.5) << r;
         EXPECT_EQ(container_read_version(path), (std::array<qint32, 3> { 2, 3, 2 }));
+        // The line types of a new project, in the header read back.
+        EXPECT_EQ(symbib_get_symbolBib(1, 0).typ, symbib_header);
+        EXPECT_EQ(slot.symbib_lineTypes[1], (symbibLineType { QStringLiteral("Dashed line 2-2mm"), 20000, 20000, 0 }));
+        EXPECT_EQ(slot.symbib_lineTypes[3], (symbibLineType { QStringLiteral("Dots 0.2-1mm"), -2000, 20000, 0 }));
+        EXPECT_TRUE(slot.symbib_lineTypes[5].name.isEmpty());
         // The old pair stays under the backup name; the update file is gone.
         const QString backup = symbibUpgrade_backup_path(path, kNow);
         EXPECT_EQ(readAll(backup).size(), 13 * 632);

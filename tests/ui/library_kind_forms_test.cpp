@@ -27,6 +27,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace
 {
@@ -456,6 +457,33 @@ TEST_F(LibraryKindForms, RailAndDuctDialogsNameWhatIsWrongAndStoreTheirListChoic
     EXPECT_EQ(messages.errors, QList<int> { 852 });
     ASSERT_EQ(messages.errorBodies.size(), 1);
     EXPECT_TRUE(messages.errorBodies[0].contains(QStringLiteral("K40")));
+}
+
+// Leaving a line field for another checks the lines once: the error window taking the focus ends
+// the other field's editing too, and each bad line still has its own window with its own name.
+TEST_F(LibraryKindForms, ALineFieldLeftForAnotherReportsEachBadLineOnce)
+{
+    messages.errors.clear();
+    messages.errorBodies.clear();
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto& form = static_cast<TskenaEgenskaper&>(dialog);
+        form.show();
+        form.valueEdit(dinRailField::width)->setValue(5); // both default lines lie outside
+        bool focusMoved = false;
+        messages.onError = [&](qint32) {
+            if (!std::exchange(focusMoved, true))
+                Q_EMIT form.valueEdit(dinRailField::line2)->editingFinished();
+        };
+        Q_EMIT form.valueEdit(dinRailField::line1)->editingFinished();
+        messages.onError = {};
+        form.hide();
+        return 2;
+    });
+    EXPECT_EQ(symbibPop_addClick(symbib_object_kind(symbibTyp_dinRail)->treeGroup), 0);
+    EXPECT_EQ(messages.errors, (QList<int> { 292, 292 }));
+    ASSERT_EQ(messages.errorBodies.size(), 2);
+    EXPECT_TRUE(messages.errorBodies[0].contains(QStringLiteral("Line 1")));
+    EXPECT_TRUE(messages.errorBodies[1].contains(QStringLiteral("Line 2")));
 }
 
 // A new rail or duct starts from the dialog's defaults, not from what the dialog held before

@@ -26,14 +26,17 @@
 #include <QCursor>
 #include <QDoubleSpinBox>
 #include <QFontDatabase>
+#include <QFontDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -358,6 +361,36 @@ TEST_F(LibraryPropertiesForm, CaptionsNameTheirObjectAsTheLanguageSpellsIt)
 
 // The translations tab names its rows as the project settings name theirs: the base language,
 // then the numbered translation slots.
+// The font button's dialog offers only the family: the style and size columns and the writing
+// system are hidden; the family chosen there is the library's font.
+TEST_F(LibraryPropertiesForm, TheFontDialogOffersOnlyTheFamily)
+{
+    TsymBibProp& form = symBibProp();
+    int lists = -1, combos = -1;
+    QString chosen;
+    ScopedModalHandler choose([&](QDialog& dialog) {
+        const auto shown = [](const QWidget* widget) { return !widget->isHidden(); };
+        const auto count = [&](const auto& children) { return int(std::count_if(children.begin(), children.end(), shown)); };
+        lists = count(dialog.findChildren<QListView*>());
+        combos = count(dialog.findChildren<QComboBox*>());
+        // The last family of the dialog's own list.
+        for (QListView* list : dialog.findChildren<QListView*>()) {
+            if (shown(list) && list->model()->rowCount() > 0)
+                list->setCurrentIndex(list->model()->index(list->model()->rowCount() - 1, 0));
+        }
+        chosen = static_cast<QFontDialog&>(dialog).currentFont().family();
+        dialog.accept();
+        return dialog.result();
+    });
+    auto* button = form.findChild<QPushButton*>(QStringLiteral("bbFont"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(lists, 1);
+    EXPECT_EQ(combos, 0);
+    ASSERT_FALSE(chosen.isEmpty());
+    EXPECT_EQ(form.fontEdit()->text(), chosen);
+}
+
 TEST_F(LibraryPropertiesForm, TheTranslationRowsAreNumberedSlots)
 {
     struct Case {

@@ -28,6 +28,17 @@
 namespace
 {
 
+// A converted two-file library takes the line types a new project has (not those an old
+// container's header conversion puts in).
+std::array<symbibLineType, 11> projectDefaultLineTypes()
+{
+    const projectSetting_Memory defaults;
+    std::array<symbibLineType, 11> types;
+    for (size_t i = 1; i < types.size(); ++i)
+        types[i] = { defaults.line_name[i], defaults.line_type_1[i], defaults.line_type_break[i], defaults.line_type_2[i] };
+    return types;
+}
+
 // Old libraries are small; a larger record file is not one.
 constexpr qint64 kMaxOldFileBytes = qint64(256) << 20;
 constexpr qint32 kConverted = 2;
@@ -279,7 +290,7 @@ bool buildContainer(const QString& path, const QString& updatePath, const QDateT
     const int length = quint8(records->at(263));
     header.description = cp1252ToUnicode(records->mid(264, std::min(length, 255)));
     header.fontName = QStringLiteral("Tahoma");
-    header.lineTypes = symbib_standard_line_types();
+    header.lineTypes = projectDefaultLineTypes();
     symbib_new_library(2, header, now);
     symbibIndexEntry& entry0 = symbibSlot(2).index[0];
     entry0.revision = intAt(*records, 0);

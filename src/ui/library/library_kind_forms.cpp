@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -263,6 +264,11 @@ void TskenaEgenskaper::showPreview(bool forced)
     // field loses the focus.
     if (!forced && (isHidden() || !isVisible() || QApplication::focusWidget() == cancelButton()))
         return;
+    // An error window of the check takes the focus from the field the user went to, which
+    // ends that field's editing too: the check runs once, each bad line in its own window.
+    if (m_checking)
+        return;
+    const QScopedValueRollback checking(m_checking, true);
     TPreview& preview = previewForm();
     preview.sizeX = toWorld(valueEdit(dinRailField::length)->value());
     preview.sizeY = toWorld(valueEdit(dinRailField::width)->value());

@@ -102,6 +102,7 @@ private:
     QString lineLabel(int line) const;
 
     QPushButton* m_fg = nullptr;
+    bool m_checking = false; // the line check is running (its error windows showing)
 };
 
 // Cable duct: name, description, length, height, width, label text height, rotation and the

@@ -6,6 +6,7 @@
 #include "model/program_settings.h"
 #include "platform/fonts.h"
 #include "ui/first_use_form.h"
+#include "ui/font_family_dialog.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
 #include "ui/library/search_symbib_form.h"
@@ -304,14 +305,7 @@ void TsymBibProp::bbFontClick()
 {
     QFontDialog dialog(QFont(installedFontFamily(m_font->text())), this);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
-    // Only the family is chosen here: the style, size and script choices are hidden.
-    for (QWidget* child : dialog.findChildren<QWidget*>()) {
-        const QString name = child->objectName();
-        if (name.contains(QLatin1String("style"), Qt::CaseInsensitive)
-            || name.contains(QLatin1String("size"), Qt::CaseInsensitive)
-            || name.contains(QLatin1String("writingSystem"), Qt::CaseInsensitive))
-            child->hide();
-    }
+    hide_font_dialog_non_family_choices(dialog);
     if (ModalRunner::exec(dialog) != QDialog::Accepted)
         return;
     takeFont(dialog.selectedFont().family());

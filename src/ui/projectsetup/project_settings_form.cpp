@@ -18,6 +18,7 @@
 #include "platform/fonts.h"
 #include "session/project_settings_slots.h"
 #include "ui/first_use_form.h"
+#include "ui/font_family_dialog.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 #include "ui/number_edit.h"
@@ -1120,6 +1121,7 @@ void TprojectSettings::Font_change()
     QFontDialog dialog(this);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setOption(QFontDialog::ScalableFonts);
+    hide_font_dialog_non_family_choices(dialog);
     if (ModalRunner::exec(dialog) != 1)
         return;
     const QString name = dialog.selectedFont().family();
