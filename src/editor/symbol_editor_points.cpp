@@ -26,6 +26,8 @@ namespace
 constexpr int kNoTextToBelongTo112 = 860;
 constexpr int kNoTextToBelongTo115 = 865;
 constexpr int kComponentSymbolKindName = 208;
+// "A symbol has only one component list: edit the one it has."
+constexpr int kSecondComponentList = 1659;
 constexpr int kComponentSymbolHelp = 3330;
 constexpr int kTerminalDirectionHelp = 3470;
 // A point's name text stands 5 mm off the point, on the side the kind's last digit gives.
@@ -119,6 +121,16 @@ KompSymbolValues& kompSymbol_dialogValues()
 
 void kompSymbol_insert(qint32 x, qint32 y)
 {
+    // A symbol stores one component list: a second is refused before its form shows, not
+    // dropped without a word when the symbol is stored.
+    const OpenPageState& page = doc().openPage;
+    for (int i = 0; i < page.objektNasta; ++i) {
+        if (page.e_gfx[i].aktiv && page.e_gfx[i].typ == 128) {
+            errorMsg().visa(kSecondComponentList);
+            endInsertion();
+            return;
+        }
+    }
     objectDialogView().showEditPointer(x, y);
     KompSymbolValues& values = kompSymbol_dialogValues();
     values.caption

@@ -559,7 +559,8 @@ constexpr FamilyMenu kFamilyMenus[] = { { 7, "foretagPop2" }, { 10, "kompPop2" }
     { 16, "groupPop2" }, { 20, "layoutSymPop2" }, { 24, "skenaPop" }, { 27, "kanalPop" }, { 30, "gravyrPop" },
     { 33, "kabelPop" }, { 36, "enhetPop" }, { 39, "wirePop" }, { 42, "ritHnew_Pop" }, { 45, "bitmapPop" },
     { 48, "pFormatPop" } };
-constexpr int kPageFormatImage = 48;
+// The first images of the kinds whose withdrawn objects are copied too.
+constexpr int kCopiedWhenWithdrawn[] = { 16, 24, 27, 30, 36, 48 };
 
 } // namespace
 
@@ -602,7 +603,10 @@ bool symbib_tree_copy_enabled(const SymbibTreeSelection& sel)
     for (const FamilyMenu& range : kFamilyMenus) {
         if (k < range.low || k > range.low + 2)
             continue;
-        if (range.low == kPageFormatImage)
+        // Groups, rails, ducts, engravings, units and page formats are copied whatever their
+        // status; the other kinds not once withdrawn.
+        if (std::find(std::begin(kCopiedWhenWithdrawn), std::end(kCopiedWhenWithdrawn), range.low)
+            != std::end(kCopiedWhenWithdrawn))
             return true;
         return k - range.low < 2;
     }

@@ -182,6 +182,12 @@ SymbibOpenResult symbib_open_library_file(const QString& folder, const QString& 
     read_version_from_file(path, major, minor, build);
     if (major == 0 && symbib_check_file(path, 2) && !libraryVersionUsable(path))
         return SymbibOpenResult::Stopped;
+    // A file that is no library at all is named so, before anything is asked or written.
+    QString versionText;
+    if (symbib_check_file_version(2, 3, 2, path, versionText) == symbibFileVersion_invalid) {
+        showError(kErrorInvalidFile, path);
+        return SymbibOpenResult::Stopped;
+    }
     qint32 previousMark = 0;
     const int inUse = container_check_inUse(folder, name, previousMark);
     if (inUse == symbibInUse_alreadyOpen)

@@ -186,6 +186,15 @@ TEST_F(SymbolEditorPointsTest, TerminalPointsAndComponentAreasAreInsertedAtTheCl
     EXPECT_EQ(area.filID, 3) << "test rows";
     EXPECT_EQ(undoKinds(), std::vector<qint32> { undoTyp_element_created });
     EXPECT_EQ(undoStep_count(), 2);
+
+    // A second component list is refused with the reason; the symbol keeps its one.
+    ScopedMessageWindows messages;
+    editorState().toolMode = 128;
+    clickAtPoint(50000, 60000);
+    EXPECT_EQ(messages.errors, QList<int> { 1659 });
+    EXPECT_EQ(page().objektNasta, 3);
+    EXPECT_EQ(undoStep_count(), 2);
+    EXPECT_EQ(editorState().toolMode, 0);
 }
 
 TEST_F(SymbolEditorPointsTest, ANumberedTextNeedsATextToBelongTo)

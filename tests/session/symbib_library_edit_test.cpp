@@ -196,7 +196,7 @@ TEST_F(SymbibLibraryEdit, AStoppedOpenGivesBackTheMarkTheFileHad)
             },
             { 111 } },
         // Not a library container at all.
-        { "not a library container", [](const QString& path) { patchInt(path, 8, 7); }, { 1 } },
+        { "not a library container", [](const QString& path) { patchInt(path, 8, 7); }, { 542 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

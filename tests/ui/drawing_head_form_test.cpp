@@ -1,10 +1,12 @@
 // The drawing head properties dialog driven as a user fills it: a head created and stored with
 // its page type's settings and read back, the OK check's errors, an older head without margins,
 // and the layout that follows the page type.
+#include "editor/symbol_editor_open.h"
 #include "formats/library/drawing_head_properties.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot_access.h"
 #include "formats/library_objects_fixture.h"
+#include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace
@@ -111,6 +114,27 @@ TEST_F(DrawingHeadForm, ANewHeadIsStoredWithItsPageTypeSettingsAndReadBack)
     EXPECT_EQ(shownFormat, QStringLiteral("A4"));
     EXPECT_DOUBLE_EQ(shownMargin, 12.5);
     EXPECT_TRUE(marginsUsed);
+}
+
+// A head edited while the symbol editor shows it is shown again as it was stored.
+TEST_F(DrawingHeadForm, AHeadEditedWhileOpenInTheEditorIsShownAsStored)
+{
+    std::optional<ScopedModalHandler> handler;
+    handler.emplace(user([&](TritH_prop& form) {
+        form.nameEdit()->setText(QStringLiteral("FRAME"));
+        form.set_ritMall(pageFormat, 0);
+    }));
+    const qint32 id = ritHuvud_new(1);
+    ASSERT_GT(id, 1);
+    ASSERT_TRUE(symbib_oppnaSymbol(false, false, id, 1));
+    const qint32 before = doc().pageSetting.ritningsHuvudX_start;
+
+    handler.reset();
+    handler.emplace(user([](TritH_prop& form) { form.valueEdit(QStringLiteral("startX"))->setValue(15); }));
+    EXPECT_EQ(ritHuvud_edit(id), id);
+    EXPECT_EQ(symbolEditor().openSymbibObjekt, id);
+    EXPECT_NE(doc().pageSetting.ritningsHuvudX_start, before);
+    EXPECT_EQ(doc().pageSetting.ritningsHuvudX_start, 150000);
 }
 
 // Each label style of the frame's zones (numbers, lower-case and upper-case letters) is offered,

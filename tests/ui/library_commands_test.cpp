@@ -605,7 +605,7 @@ TEST_F(LibraryTreeCommands, ADrawingHeaderCopiedInTheTreeIsPastedWithItsDrawing)
     EXPECT_TRUE(doc().modified);
 }
 
-// The copy item of a deleted object is disabled (a page format's stays); a copy that fails all
+// The copy item of a deleted object is disabled (a page format's, unit's or group's stays); a copy that fails all
 // the same keeps what buffer A held, so the header copied before still pastes.
 TEST_F(LibraryTreeCommands, ADeletedObjectOffersNoCopyAndAFailedCopyKeepsTheBuffer)
 {
@@ -621,6 +621,13 @@ TEST_F(LibraryTreeCommands, ADeletedObjectOffersNoCopyAndAFailedCopyKeepsTheBuff
     ASSERT_EQ(drawing_head_store(deleted, frame, QDateTime::currentDateTime()), deleted);
     ASSERT_GE(kept, 2);
     ASSERT_GT(deleted, kept);
+    // A withdrawn unit and component group are copied all the same.
+    symbolBib_v200 metre = newHeader(symbibTyp_unit, QStringLiteral("m"));
+    metre.status = 2;
+    const qint32 unit = addObject(1, metre);
+    symbolBib_v200 relays = newHeader(symbibTyp_componentGroup, QStringLiteral("RLY"));
+    relays.status = 2;
+    const qint32 group = addObject(1, relays);
     symbib_tree_rebuild();
     SymbibTreeNode* headers = libraryTree().nodes.root(13)->child(1);
     ASSERT_NE(headers, nullptr);
@@ -633,7 +640,9 @@ TEST_F(LibraryTreeCommands, ADeletedObjectOffersNoCopyAndAFailedCopyKeepsTheBuff
     };
     const Case cases[] = { { headers->child(kept), "ritHnew_Pop", "ritHnew_Pop_k", true },
         { headers->child(deleted), "ritHnew_Pop", "ritHnew_Pop_k", false },
-        { libraryTree().nodes.root(15)->child(pageFormat), "pFormatPop", "pFormatPop_k", true } };
+        { libraryTree().nodes.root(15)->child(pageFormat), "pFormatPop", "pFormatPop_k", true },
+        { libraryTree().nodes.root(11)->child(unit), "enhetPop", "enhetPop_k", true },
+        { libraryTree().nodes.root(5)->child(group), "groupPop2", "groupPop2_K", true } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item + std::to_string(c.enabled));
         rightClick(c.node, c.popup);

@@ -12,6 +12,7 @@
 #include "ui/library/library_commands.h"
 #include "ui/library/library_kind_forms.h"
 #include "ui/library/library_object_form.h"
+#include "ui/library/library_symbol_commands.h"
 #include "ui/number_edit.h"
 #include "ui/tab_pages.h"
 #include "ui/ui_text_table.h"
@@ -397,6 +398,11 @@ qint32 ritHuvud_new(qint32 pageType)
 
 qint32 ritHuvud_edit(qint32 id)
 {
+    // The object open in the editor is stored first and shown again afterwards as it now is:
+    // the header edited may be that one.
+    const OpenLibraryObject open = open_library_object();
+    if (!ready_for_library_command())
+        return 0;
     drawingHeadProperties p;
     if (!drawing_head_load(id, p))
         return 0;
@@ -409,6 +415,8 @@ qint32 ritHuvud_edit(qint32 id)
         symbib_set_changed(true);
         symbib_tree_show_object(stored);
     }
+    if (open.id > 0)
+        reopen_library_object(open);
     return stored;
 }
 
@@ -422,6 +430,8 @@ bool ritHuvud_copy(qint32 id)
 
 qint32 ritHuvud_paste()
 {
+    if (!ready_for_library_command())
+        return 0;
     drawingHeadProperties p;
     drawingHeadGraphics graphics;
     if (!drawing_head_from_copy(p, graphics))

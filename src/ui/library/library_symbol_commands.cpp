@@ -45,32 +45,6 @@ QString text(int n)
     return lang_get_text(n, programSettings().languageIndex);
 }
 
-// The object open in the symbol editor, remembered around a command that opens others.
-struct OpenObject {
-    qint32 id = 0;
-    int variant = 0;
-};
-
-OpenObject openObject()
-{
-    return { symbolEditor().openSymbibObjekt, symbolEditor().openSymbibVariant };
-}
-
-// Opens the remembered object again and shows it as it now is (a changed drawing area at once,
-// with its view fitted); with none, the editor is closed again (a command that opened an object
-// to work on leaves nothing open).
-void reopen(const OpenObject& o)
-{
-    symbib_oppnaSymbol(false, false, o.id, o.variant);
-}
-
-// Ends the tool and stores the symbol being edited; false when that refused.
-bool readyForLibraryCommand()
-{
-    cancel_tool();
-    return symbib_ask_save_changes(false);
-}
-
 // The family name of the group popup's node: the group's text, a page type's name or a symbol
 // kind's name; empty for anything else.
 QString familyName(int lista, qint32 row)
@@ -110,10 +84,26 @@ bool bufferFitsGroup(int lista)
 
 } // namespace
 
+OpenLibraryObject open_library_object()
+{
+    return { symbolEditor().openSymbibObjekt, symbolEditor().openSymbibVariant };
+}
+
+void reopen_library_object(const OpenLibraryObject& o)
+{
+    symbib_oppnaSymbol(false, false, o.id, o.variant);
+}
+
+bool ready_for_library_command()
+{
+    cancel_tool();
+    return symbib_ask_save_changes(false);
+}
+
 bool symbib_symbol_edit(bool paste, qint32 id)
 {
-    const OpenObject open = openObject();
-    if (!readyForLibraryCommand())
+    const OpenLibraryObject open = open_library_object();
+    if (!ready_for_library_command())
         return false;
     const symbolBib_v200 header = symbib_get_symbolBib(1, id);
     if (header.typ < 1)
@@ -149,14 +139,14 @@ bool symbib_symbol_edit(bool paste, qint32 id)
     if (openDeleted) {
         symbib_close_editor();
     } else {
-        reopen(open);
+        reopen_library_object(open);
     }
     return pasted;
 }
 
 void symbib_copy_symbol_command(qint32 id)
 {
-    const int error = readyForLibraryCommand() ? symbib_copy_symbol(1, id) : 921;
+    const int error = ready_for_library_command() ? symbib_copy_symbol(1, id) : 921;
     if (error == 0)
         return;
     errorMsg().text1 = text(kSymbolGroupText);
@@ -181,15 +171,15 @@ qint32 symbib_paste_symbol_command()
 void symbib_make_rotated_variants()
 {
     const SymbibTreeSelection sel = libraryTree().sel;
-    const OpenObject open = openObject();
-    if (!readyForLibraryCommand())
+    const OpenLibraryObject open = open_library_object();
+    if (!ready_for_library_command())
         return;
     TeMessage& m = eMessage();
     m.questionNr = kRotatedVariantsQuestion;
     m.visashowmodal();
     if (m.svar == 1 && symbib_store_rotated_variants(sel.row, sel.lista > 0 ? int(sel.lista) : 1) > 0)
         symbib_tree_show_object(sel.row);
-    reopen(open);
+    reopen_library_object(open);
 }
 
 SymbibPopState symbibPopPopup(int lista, qint32 row)

@@ -5,6 +5,19 @@
 #include <QString>
 #include <QtGlobal>
 
+// The object open in the symbol editor, remembered around a library command that opens others.
+struct OpenLibraryObject {
+    qint32 id = 0;
+    int variant = 0;
+};
+OpenLibraryObject open_library_object();
+// Opens the remembered object again and shows it as it now is (a changed drawing area at once,
+// with its view fitted); with none, the editor is closed again (a command that opened an object
+// to work on leaves nothing open).
+void reopen_library_object(const OpenLibraryObject& o);
+// Ends the tool and stores the symbol being edited; false when that refused.
+bool ready_for_library_command();
+
 // The properties dialog of library symbol `id` for an edit, or after a paste (`paste`). True only
 // after a confirmed paste; an edit shows its result in the tree. The symbol that was open in the
 // editor is opened again afterwards, unless the edit deleted it (its page view then closes).
