@@ -67,6 +67,14 @@ protected:
         form.setFieldText(field, text);
     }
 
+    // The rail's two default lines were each reported outside the width, by their labels.
+    void expectBothDefaultLinesReported() const
+    {
+        EXPECT_EQ(messages.errors, (QList<int> { 292, 292 }));
+        ASSERT_EQ(messages.errorBodies.size(), 2);
+        EXPECT_TRUE(messages.errorBodies[0].contains(QStringLiteral("Line 1")));
+        EXPECT_TRUE(messages.errorBodies[1].contains(QStringLiteral("Line 2")));
+    }
     ScopedMessageWindows messages;
 };
 
@@ -422,10 +430,7 @@ TEST_F(LibraryKindForms, RailAndDuctDialogsNameWhatIsWrongAndStoreTheirListChoic
         });
         EXPECT_EQ(symbibPop_addClick(symbib_object_kind(symbibTyp_dinRail)->treeGroup), 0);
     }
-    EXPECT_EQ(messages.errors, (QList<int> { 292, 292 }));
-    ASSERT_EQ(messages.errorBodies.size(), 2);
-    EXPECT_TRUE(messages.errorBodies[0].contains(QStringLiteral("Line 1")));
-    EXPECT_TRUE(messages.errorBodies[1].contains(QStringLiteral("Line 2")));
+    expectBothDefaultLinesReported();
 
     // A duct named like another is refused with the name in the message.
     ScopedModalHandler first(user([](LibraryObjectForm& form) {
@@ -480,10 +485,7 @@ TEST_F(LibraryKindForms, ALineFieldLeftForAnotherReportsEachBadLineOnce)
         return 2;
     });
     EXPECT_EQ(symbibPop_addClick(symbib_object_kind(symbibTyp_dinRail)->treeGroup), 0);
-    EXPECT_EQ(messages.errors, (QList<int> { 292, 292 }));
-    ASSERT_EQ(messages.errorBodies.size(), 2);
-    EXPECT_TRUE(messages.errorBodies[0].contains(QStringLiteral("Line 1")));
-    EXPECT_TRUE(messages.errorBodies[1].contains(QStringLiteral("Line 2")));
+    expectBothDefaultLinesReported();
 }
 
 // A new rail or duct starts from the dialog's defaults, not from what the dialog held before
