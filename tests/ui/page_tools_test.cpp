@@ -278,8 +278,10 @@ TEST(PageTools, ListPageAllowsSearchAndNavigationOnly)
     EXPECT_FALSE(s.isEnabled(Control::lastPage_panel));
     // Objects are not pasted onto a list page; copied pages are, as new pages.
     EXPECT_FALSE(s.isEnabled(Control::paste105_panel));
+    EXPECT_EQ(s.lack(Control::paste105_panel), PageToolsState::Lack::PastePlace); // its hint says where
     in.copiedPages = true;
     EXPECT_TRUE(compute_page_tools(in).isEnabled(Control::paste105_panel));
+    EXPECT_EQ(compute_page_tools(in).lack(Control::paste105_panel), PageToolsState::Lack::Nothing);
     using enum Control;
     for (Control c : { cut103_panel, SelectAll111_panel, rect151_panel, bitmap158_panel })
         EXPECT_FALSE(s.isEnabled(c)) << controlName(c).toStdString();

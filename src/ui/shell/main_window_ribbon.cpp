@@ -20,6 +20,7 @@ constexpr int kSpecialSymbolLackingText = 12300;
 constexpr int kSpecialSymbolsTabText = 2149;
 // "Select the objects first: ..."
 constexpr int kNoSelectionText = 15111;
+constexpr int kNoPastePlaceText = 15112;
 
 // The file-menu items and page buttons that the command lock remembers.
 const Control kLockedPanels[]
@@ -285,8 +286,9 @@ void TMain_form::showLack(Control c, PageToolsState::Lack lack)
         return;
     }
     const int language = programSettings().languageIndex;
-    if (lack == PageToolsState::Lack::Selection) {
-        button->setLack(lang_get_text(kNoSelectionText, language));
+    if (lack == PageToolsState::Lack::Selection || lack == PageToolsState::Lack::PastePlace) {
+        button->setLack(
+            lang_get_text(lack == PageToolsState::Lack::Selection ? kNoSelectionText : kNoPastePlaceText, language));
         return;
     }
     button->setLack(lang_get_text_params(

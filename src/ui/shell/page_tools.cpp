@@ -64,6 +64,8 @@ public:
             m_s.lacks[controlIndex(c)] = page && !selection ? Lack::Selection : Lack::Nothing;
     }
 
+    void lack(Control c, PageToolsState::Lack lack) { m_s.lacks[controlIndex(c)] = lack; }
+
 private:
     PageToolsState& m_s;
 };
@@ -156,6 +158,9 @@ PageToolsState compute_page_tools(const PageToolsInput& in)
     // The clipboard's paste reads the clipboard first, which may hold copied pages: it needs only
     // a project or a library open.
     b.enableButton({ paste105_panel }, D || P3 || E || in.libraryOpen || (in.projectOpen && in.copiedPages));
+    // A project that can take no paste now says where one goes.
+    b.lack(paste105_panel,
+        in.projectOpen && !b.enabled(paste105_panel) ? PageToolsState::Lack::PastePlace : PageToolsState::Lack::Nothing);
     b.enableButton({ pasteSpecial_panel }, D || S || P3 || E || in.projectOpen || in.libraryOpen);
     b.enable({ menuBar_cut }, b.enabled(cut103_panel));
     b.enable({ menuBar_copy }, b.enabled(copy104_panel));

@@ -44,7 +44,7 @@ struct PageToolsState {
     std::array<Switch, kControlCount> visible {};
     std::array<Switch, kControlCount> enabled {};
     // What a tool that needs a project setting lacks; its hint says where that is chosen.
-    enum class Lack : signed char { Unjudged, Nothing, SpecialSymbol, Selection };
+    enum class Lack : signed char { Unjudged, Nothing, SpecialSymbol, Selection, PastePlace };
     std::array<Lack, kControlCount> lacks {};
     bool statusBarForView = false; // the status bar shows the view's fields (D or E)
 
