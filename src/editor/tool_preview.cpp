@@ -383,7 +383,8 @@ void drawToolShape(DeviceOutput& out)
     } else if (m == 128) {
         // The component symbol shows the direction its dialog chose last.
         ritaObjekt(out, 128, b.x(), b.y(), kompSymbol_dialogValues().res_kompRiktning, 0, 0, 0, 0);
-    } else if (m == 168 || m == 169 || m == 206) {
+    } else if (m == 168 || m == 169 || m == 206 || m == 232) {
+        // A grabbed text, a chain of texts, a layout symbol's text or a dimension arrow's text.
         drawDraggedText(out, m == 169, b);
     } else if (m == 205) {
         // An outline's box stretched by a corner, from the corner that stays.

@@ -417,7 +417,7 @@ TEST_F(ToolShapePreviewTest, ARailWhoseEndIsDraggedIsDrawnToThePointer)
 }
 
 // A dimension's main text being dragged is drawn at the pointer, not at its place.
-TEST_F(ToolShapePreviewTest, ADimensionsMainTextBeingDraggedIsDrawnAtThePointer)
+TEST_F(ToolShapePreviewTest, ADimensionsTextBeingDraggedIsDrawnAtThePointer)
 {
     doc().projectFolder = QStringLiteral("/tmp/tool-preview-test/");
     doc().openPage.objektNasta = doc().openPage.objektStart;
@@ -438,6 +438,14 @@ TEST_F(ToolShapePreviewTest, ADimensionsMainTextBeingDraggedIsDrawnAtThePointer)
     // The status bar shows how far the text is from where it stood.
     const QString unit = u' ' + projectUnitText;
     EXPECT_EQ(get_tool_distance_text(), QStringLiteral("15") + unit + QStringLiteral("  15") + unit);
+
+    // An arrow's text dragged on its own is drawn at the pointer too.
+    s.grabbedObject = text;
+    s.toolMode = 232;
+    const std::vector<QPoint> arrowText = previewPixels();
+    ASSERT_FALSE(arrowText.empty());
+    EXPECT_TRUE(
+        std::all_of(arrowText.begin(), arrowText.end(), [](QPoint p) { return p.x() > 150 && p.y() > 150; }));
     editorState() = {};
 }
 
