@@ -399,7 +399,10 @@ bool symbib_oppnaSymbol(bool saveFirst, bool quiet, qint32 id, int variant)
     s.createMode = false;
     // 5: a variant that does not exist yet.
     const qint32 position = failed ? 0 : h.start_E1[size_t(variant)];
-    if (!failed && position == 0) {
+    // A drawing header without its graphics (a withdrawn one keeps none) opens with an empty
+    // drawing.
+    const bool headerWithoutGraphics = !failed && position == 0 && h.typ == symbibTyp_drawingHeader && !quiet;
+    if (!failed && position == 0 && !headerWithoutGraphics) {
         if (h.typ == symbibTyp_engraving && h.start_E1[1] == 0) {
             s.createMode = true;
         } else if (isSymbolKind(h.typ) && !quiet) {
@@ -417,7 +420,7 @@ bool symbib_oppnaSymbol(bool saveFirst, bool quiet, qint32 id, int variant)
     }
     // 6: the block must be the one the index names.
     std::vector<symbolFil> elements;
-    if (!failed && !s.createMode)
+    if (!failed && !s.createMode && !headerWithoutGraphics)
         failed = !symbib_read_variant(1, id, variant, elements);
     // 7: the origin by type.
     qint32 ox = h.origoX, oy = h.origoY;

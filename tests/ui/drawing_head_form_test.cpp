@@ -135,6 +135,17 @@ TEST_F(DrawingHeadForm, AHeadEditedWhileOpenInTheEditorIsShownAsStored)
     EXPECT_EQ(symbolEditor().openSymbibObjekt, id);
     EXPECT_NE(doc().pageSetting.ritningsHuvudX_start, before);
     EXPECT_EQ(doc().pageSetting.ritningsHuvudX_start, 150000);
+
+    // Withdrawn, it keeps no drawing, and the editor shows it so, without an error.
+    messages.answer = 1;
+    handler.reset();
+    handler.emplace(user([](TritH_prop& form) {
+        form.findChild<QComboBox*>(QStringLiteral("statusCB"))->setCurrentIndex(2);
+    }));
+    EXPECT_EQ(ritHuvud_edit(id), id);
+    EXPECT_EQ(symbib_get_symbolBib(1, id).status, 2);
+    EXPECT_EQ(messages.errors, QList<int>());
+    EXPECT_EQ(symbolEditor().openSymbibObjekt, id);
 }
 
 // Each label style of the frame's zones (numbers, lower-case and upper-case letters) is offered,
