@@ -4,6 +4,7 @@
 
 #include "editor/editor_commands.h"
 #include "editor/symbol_editor_elements.h"
+#include "editor/symbol_editor_points.h"
 #include "editor/undo_steps.h"
 #include "formats/library/drawing_head_properties.h"
 #include "formats/library/symbib_dimension_elements.h"
@@ -324,9 +325,11 @@ bool symbib_place_elements(
         case ElementTarget::Graphic:
             ok = symbib_element_to_object(e, ox, oy) >= 0;
             if (ok && e.typ == 400) {
-                symbolEditor().res_kompRiktning = e.x2;
-                symbolEditor().res_antalTestRader = e.y2;
-                symbolEditor().res_kompAvstand = e.textH;
+                // The area's form offers what the area holds.
+                KompSymbolValues& form = kompSymbol_dialogValues();
+                form.res_kompRiktning = e.x2;
+                form.res_antalTestRader = e.y2;
+                form.res_kompAvstand = e.textH;
             }
             break;
         case ElementTarget::TerminalConnection: {

@@ -27,10 +27,6 @@ struct SymbolEditorState {
     double ySize = 0;
     double gridS = 0;
     bool gridOn = false;
-    // The component symbol area of a component symbol (145).
-    qint32 res_kompRiktning = 0;
-    qint32 res_antalTestRader = 0;
-    qint32 res_kompAvstand = 0;
     // The label cell frame of a drawing header; all zero for every other object.
     HeaderCellFrame ritHuvud_frame;
 };

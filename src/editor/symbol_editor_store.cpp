@@ -341,13 +341,15 @@ void appendComponentSymbol(std::vector<symbolFil>& out, qint32 typ)
         return;
     const SymbolEditorState& s = symbolEditor();
     const objektRecord& area = page().e_gfx[areas.front()];
+    // The area holds what its form last chose: the direction, the spacing and, in its store-row
+    // field, the number of test rows.
     symbolFil e;
     e.typ = 400;
     e.x1 = area.x1 - s.originX;
     e.y1 = area.y1 - s.originY;
-    e.x2 = s.res_kompRiktning;
-    e.y2 = s.res_antalTestRader;
-    e.textH = s.res_kompAvstand;
+    e.x2 = area.x2;
+    e.y2 = area.filID;
+    e.textH = area.y2;
     e.ref_ID = 1;
     out.push_back(e);
     for (int i = firstOwnGraphic(); i < page().objektNasta; ++i) {

@@ -1,7 +1,9 @@
 // Opening a library object's variant in the symbol editor and storing it back: every element
 // kind comes back byte for byte, a damaged block fails cleanly, a missing variant asks first.
+#include "editor/property_dialog_view.h"
 #include "editor/symbol_editor_elements.h"
 #include "editor/symbol_editor_open.h"
+#include "editor/symbol_editor_points.h"
 #include "editor/symbol_editor_store.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_object_reader.h"
@@ -13,6 +15,8 @@
 #include "support/symbol_editor_fixture.h"
 
 #include <QPoint>
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace
@@ -183,6 +187,52 @@ TEST_F(SymbolEditorOpen, EveryElementKindComesBackByteForByte)
         EXPECT_EQ(variantBlockBody(id, 1), before);
         messages.errors.clear();
     }
+}
+
+// The component list's values chosen in its form while the symbol is open are the ones stored.
+TEST_F(SymbolEditorOpen, AComponentListEditedInItsFormIsStoredWithItsNewValues)
+{
+    symbolFil area = el(400, 0, 20000, 1, 2);
+    area.textH = 30000;
+    area.ref_ID = 1;
+    const qint32 id = addWithBlock(145,
+        { secondPointEl(145, -100000, 100000, QStringLiteral("KS")), textEl(133, -100000, 0, QStringLiteral("-K")),
+            area });
+    ASSERT_TRUE(symbib_oppnaSymbol(false, true, id, 1));
+    const OpenPageState& open = doc().openPage;
+    int shown = -1;
+    for (int i = 0; i < open.objektNasta; ++i)
+        if (open.e_gfx[i].aktiv && open.e_gfx[i].typ == 128)
+            shown = i;
+    ASSERT_GE(shown, 0);
+    struct Answer : PropertyDialogView {
+        int showKompSymbol(KompSymbolValues& v) override
+        {
+            offered = { v.res_kompRiktning, v.res_antalTestRader, v.res_kompAvstand };
+            v.res_kompRiktning = 3;
+            v.res_antalTestRader = 5;
+            v.res_kompAvstand = 70000;
+            return 1;
+        }
+        int showTextProp(TtextPropModel&) override { return 2; }
+        int showGfxEgenskaper(TgfxEgenskaperModel&) override { return 2; }
+        int showEditBitmap(TeditBitmapModel&) override { return 2; }
+        std::array<qint32, 3> offered {};
+    } answer;
+    PropertyDialogView* before = installPropertyDialogView(&answer);
+    editorState().grabbedObject = shown;
+    kompSymbol_edit_selected();
+    installPropertyDialogView(before);
+    EXPECT_EQ(answer.offered, (std::array<qint32, 3> { 1, 2, 30000 })); // the stored values
+
+    ASSERT_TRUE(symbib_store_symbol(1, false));
+    std::vector<symbolFil> stored;
+    ASSERT_TRUE(symbib_read_variant(1, id, 1, stored));
+    const auto it = std::find_if(stored.begin(), stored.end(), [](const symbolFil& e) { return e.typ == 400; });
+    ASSERT_NE(it, stored.end());
+    EXPECT_EQ(it->x2, 3) << "direction";
+    EXPECT_EQ(it->y2, 5) << "test rows";
+    EXPECT_EQ(it->textH, 70000) << "spacing";
 }
 
 // Opening another object empties the undo list: the undo and redo commands are shown again, with
