@@ -561,6 +561,7 @@ constexpr FamilyMenu kFamilyMenus[] = { { 7, "foretagPop2" }, { 10, "kompPop2" }
     { 48, "pFormatPop" } };
 // The first images of the kinds whose withdrawn objects are copied too.
 constexpr int kCopiedWhenWithdrawn[] = { 16, 24, 27, 30, 36, 48 };
+constexpr int kWithdrawnWireTypeImage = 41;
 
 } // namespace
 
@@ -595,6 +596,11 @@ QString symbib_tree_popup_name(const SymbibTreeSelection& sel)
             return QString::fromLatin1(range.menu);
     }
     return {};
+}
+
+bool symbib_tree_edit_enabled(const SymbibTreeSelection& sel)
+{
+    return sel.kind != kWithdrawnWireTypeImage;
 }
 
 bool symbib_tree_copy_enabled(const SymbibTreeSelection& sel)

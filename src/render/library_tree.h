@@ -104,6 +104,9 @@ SymbibTreeOpen symbib_tree_open_target(const SymbibTreeSelection& sel);
 // The name of the popup menu a right click on the decoded node opens; empty for none.
 QString symbib_tree_popup_name(const SymbibTreeSelection& sel);
 // Whether the copy item of that popup can copy the node's object: a deleted object (the third
-// image of its family) is not copied, a page format is whatever its state; true for the nodes
-// of other menus.
+// image of its family) is not copied, except groups, rails, ducts, engravings, units and page
+// formats, whatever their state; true for the nodes of other menus.
 bool symbib_tree_copy_enabled(const SymbibTreeSelection& sel);
+// Whether the edit item of the selected object node's popup acts: not for a withdrawn wire type,
+// whose dialog serves new and replaced ones only.
+bool symbib_tree_edit_enabled(const SymbibTreeSelection& sel);

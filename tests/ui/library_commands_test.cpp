@@ -628,7 +628,18 @@ TEST_F(LibraryTreeCommands, ADeletedObjectOffersNoCopyAndAFailedCopyKeepsTheBuff
     symbolBib_v200 relays = newHeader(symbibTyp_componentGroup, QStringLiteral("RLY"));
     relays.status = 2;
     const qint32 group = addObject(1, relays);
+    // A withdrawn wire type is neither copied nor edited: its dialog serves the others.
+    symbolBib_v200 wire = newHeader(symbibTyp_wireType, QStringLiteral("H07V-K"));
+    wire.status = 2;
+    const qint32 wireType = addObject(1, wire);
     symbib_tree_rebuild();
+    SymbibTreeNode* wireNode = nullptr;
+    for (const auto& maker : libraryTree().nodes.root(12)->children)
+        if (SymbibTreeNode* n = maker->child(wireType))
+            wireNode = n;
+    ASSERT_NE(wireNode, nullptr);
+    rightClick(wireNode, "wirePop");
+    EXPECT_FALSE(main_form_popups(m_form).item(QLatin1String("wirePop_E"))->isEnabled());
     SymbibTreeNode* headers = libraryTree().nodes.root(13)->child(1);
     ASSERT_NE(headers, nullptr);
 

@@ -280,6 +280,7 @@ const char* const kTurnItems[]
 constexpr int kNoJumpText = 1218;
 // The command of the library tree's copy items.
 constexpr int kLibraryCopyCommand = 2032;
+constexpr int kLibraryEditCommand = 2031;
 
 void applyState(QAction* item, const PopupItemState& state)
 {
@@ -379,12 +380,17 @@ void MainFormPopups::prepare(const QString& menuName, int family)
     } else if (menuName == QLatin1String("layoutSymPop2")) {
         setEnabled("layoutSymPop2_KU", copyBufferA_has_layoutSym_variant());
     }
-    // The copy item of a library object's menu: not for a deleted object.
+    // The copy and edit items of a library object's menu: not for a deleted object of the kinds
+    // whose dialogs serve only the others.
     if (menuName == symbib_tree_popup_name(libraryTree().sel))
         if (QMenu* menu = m_menus.value(menuName))
-            for (QAction* item : menu->actions())
-                if (item->property("command").toInt() == kLibraryCopyCommand)
+            for (QAction* item : menu->actions()) {
+                const int command = item->property("command").toInt();
+                if (command == kLibraryCopyCommand)
                     item->setEnabled(symbib_tree_copy_enabled(libraryTree().sel));
+                else if (command == kLibraryEditCommand)
+                    item->setEnabled(symbib_tree_edit_enabled(libraryTree().sel));
+            }
 }
 
 void MainFormPopups::show_navigation_items()
