@@ -9,10 +9,14 @@
 #include "render/page_view_services.h"
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/main_form_timers.h"
+#include "ui/shell/main_menu.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/page_tools.h"
+#include "ui/shell/ribbon_layout.h"
 #include "ui/shell/shortcuts.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QMenu>
@@ -130,7 +134,7 @@ TEST_F(Dispatch, GuardsFollowTheOfferingControl)
 
     setEnabled("menuBar_ioPunkt", false);
     setEnabled("menuBar_IOansl", true);
-    EXPECT_FALSE(command_guard_holds(1205));
+    EXPECT_TRUE(command_guard_holds(1205));
     EXPECT_FALSE(command_guard_holds(1206));
     EXPECT_TRUE(command_guard_holds(1207));
     EXPECT_TRUE(command_guard_holds(1210));
@@ -138,6 +142,71 @@ TEST_F(Dispatch, GuardsFollowTheOfferingControl)
     for (int n : { 0, -3, 20, 6, 999 }) {
         SCOPED_TRACE(n);
         EXPECT_FALSE(command_guard_holds(n));
+    }
+}
+
+// What the page tools offer runs: no enabled ribbon button or menu item is refused by the
+// guard of its command, for any page or library object kind.
+TEST_F(Dispatch, EveryEnabledButtonAndMenuItemRuns)
+{
+    std::vector<std::pair<QString, PageToolsInput>> inputs;
+    PageToolsInput circuit;
+    circuit.circuit = true;
+    circuit.openPageType = 1;
+    inputs.push_back({ QStringLiteral("circuit page"), circuit });
+    PageToolsInput layout;
+    layout.layout = true;
+    layout.openPageType = 2;
+    inputs.push_back({ QStringLiteral("layout page"), layout });
+    for (int type = 140; type <= 149; ++type)
+        for (int t : { type, type + 50 }) {
+            if (t > 199)
+                continue;
+            PageToolsInput in;
+            in.libraryObject = true;
+            in.libraryOpen = true;
+            in.openPageType = 64;
+            in.libraryObjectType = t;
+            inputs.push_back({ QStringLiteral("library object %1").arg(t), in });
+        }
+    using Switch = PageToolsState::Switch;
+    for (const auto& [what, in] : inputs) {
+        SCOPED_TRACE(what.toStdString());
+        const PageToolsState state = compute_page_tools(in);
+        for (int i = 0; i < kControlCount; ++i) {
+            const auto c = static_cast<Control>(i);
+            if (state.visible[i] != Switch::Unset)
+                form.setControlVisible(c, state.visible[i] == Switch::On);
+            if (state.enabled[i] != Switch::Unset)
+                form.setControlEnabled(c, state.enabled[i] == Switch::On);
+        }
+        for (const RibbonButtonDef& b : ribbonButtons()) {
+            const QString panel = QLatin1String(b.stem) + QLatin1String("_panel");
+            auto* w = qobject_cast<QWidget*>(form.control(panel));
+            if (w && w->isEnabled() && !w->isHidden() && command_is_handled(b.command)) {
+                EXPECT_TRUE(command_guard_holds(b.command)) << panel.toStdString() << " " << b.command;
+            }
+        }
+        // A menu item is reached when it and every menu above it are shown.
+        const auto reached = [&](const MenuItemDef& item) {
+            for (const MenuItemDef* m = &item; m;) {
+                QObject* o = form.control(QLatin1String(m->name));
+                auto* menu = qobject_cast<QMenu*>(o);
+                auto* a = menu ? menu->menuAction() : qobject_cast<QAction*>(o);
+                if (!a || !a->isVisible())
+                    return false;
+                const auto parent = std::find_if(mainMenuItems().begin(), mainMenuItems().end(),
+                    [&](const MenuItemDef& p) { return m->parent && QLatin1String(p.name) == QLatin1String(m->parent); });
+                m = parent == mainMenuItems().end() ? nullptr : &*parent;
+            }
+            return true;
+        };
+        for (const MenuItemDef& m : mainMenuItems()) {
+            auto* a = qobject_cast<QAction*>(form.control(QLatin1String(m.name)));
+            if (!m.submenu && a && a->isEnabled() && reached(m) && command_is_handled(m.command)) {
+                EXPECT_TRUE(command_guard_holds(m.command)) << m.name << " " << m.command;
+            }
+        }
     }
 }
 

@@ -201,7 +201,7 @@ const QList<CommandRow>& commandTable()
             [](int) { textProp_insert_symbolText(112); } },
         { 1203, 1203, G::Enabled, Control::menuBar_kompLista, [](int) { menu_newGraphics(128); } },
         { 1204, 1204, G::Enabled, Control::menuBar_DIP, [](int) { textProp_insert_symbolText(108); } },
-        { 1205, 1205, G::Enabled, Control::menuBar_ioPunkt, [](int) { menu_newGraphics(90); } },
+        { 1205, 1205, G::Enabled, Control::menuBar_IOansl, [](int) { menu_newGraphics(90); } },
         { 1206, 1206, G::Enabled, Control::menuBar_ioPunkt, [](int) { textProp_insert_symbolText(114); } },
         { 1207, 1210, G::Enabled, Control::menuBar_IOansl,
             [](int n) { textProp_insert_symbolText(n - 1092); } },

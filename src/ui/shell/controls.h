@@ -209,6 +209,7 @@
     QUELT_CONTROL(menuBar_compEdit)                                                                          \
     QUELT_CONTROL(menuBar_ioTabell)                                                                          \
     QUELT_CONTROL(menuBar_skapaMakro)                                                                        \
+    QUELT_CONTROL(menuBar_importComp)                                                                        \
     QUELT_CONTROL(menuBar_editFuncInstLoc)                                                                   \
     QUELT_CONTROL(menuBar_editTransSymbib)                                                                   \
     QUELT_CONTROL(menuBar_editTransProj)                                                                     \

@@ -104,6 +104,7 @@ const Control kLibraryControls[] = {
     menu1Sep3,
     Comp117_symbib_panel,
     importKomponenter_panel,
+    menuBar_importComp, // with its panel: the import needs a library open for editing
 };
 
 void applyVisibility(TMain_form& form, bool project, bool library)

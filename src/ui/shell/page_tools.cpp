@@ -193,7 +193,7 @@ PageToolsState compute_page_tools(const PageToolsInput& in)
                insertDIP_panel, insert_IOconn_panel, insert_IOpunkt_panel, insert_logiknamn_panel,
                insert_Symbolnamn_panel, insert_kommentar_panel, insert_korsreferens_panel },
         E);
-    b.show({ Comp117_symbib_panel, importKomponenter_panel }, in.libraryOpen);
+    b.show({ Comp117_symbib_panel, importKomponenter_panel, menuBar_importComp }, in.libraryOpen);
     b.show({ transSymbib_panel }, in.libraryTranslatable);
     b.enable({ insertConn_panel, insertDIP_panel }, connTypes);
     b.enable({ insertMainSpegel_panel, insert_spegelConn_panel }, mirrorTypes);
