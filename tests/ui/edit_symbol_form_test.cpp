@@ -506,6 +506,46 @@ TEST_F(EditSymbolFormTest, TheStripWindowNamesTheTerminalsPages)
     destroyIoTerminalForms();
 }
 
+// The picker selects the terminal the IO row names, or none: a row chosen at an earlier
+// opening is not offered again, and OK is disabled while no row is selected.
+TEST_F(EditSymbolFormTest, TheIoTerminalPickerSelectsOnlyTheNamedTerminal)
+{
+    pageSymbol_Memory module;
+    module.aktiv = true;
+    module.typ = 148;
+    module.symbolID = QStringLiteral("A1");
+    for (const char* terminal : { "I0", "I1" }) {
+        IOlistTyp io;
+        io.aktiv = true;
+        io.parent = true;
+        io.IOplint = QString::fromLatin1(terminal);
+        const int ioRow = addRecord(io);
+        if (!module.IOStart)
+            module.IOStart = ioRow;
+    }
+    module.ioPunkter2 = 2;
+    addRecord(module);
+    TselectIOplint& picker = selectIOplint();
+    picker.symbolID = QStringLiteral("A1");
+    picker.IOplint = QStringLiteral("I1");
+    picker.fill();
+    ASSERT_EQ(picker.ioPlintGrid->rowCount(), 2);
+    EXPECT_TRUE(picker.okButton()->isEnabled());
+    picker.ioPlintGrid->selectRow(0); // the user picks another
+    picker.IOplint = QStringLiteral("I7");
+    picker.fill();
+    EXPECT_TRUE(picker.ioPlintGrid->selectedRanges().isEmpty());
+    EXPECT_FALSE(picker.okButton()->isEnabled());
+    picker.okClick();
+    EXPECT_EQ(picker.rowSelected, 0);
+    picker.ioPlintGrid->selectRow(1);
+    EXPECT_TRUE(picker.okButton()->isEnabled());
+    picker.okClick();
+    EXPECT_EQ(picker.rowSelected, 2);
+    EXPECT_EQ(picker.chosen.IOplint, QStringLiteral("I1"));
+    destroyIoTerminalForms();
+}
+
 // The arrow keys in the engraving list show the engraving the row moved to, as a click does,
 // keeping what was typed for the one before; an edited line redraws an open preview.
 TEST_F(EditSymbolFormTest, TheArrowKeysInTheEngravingListShowTheEngravingMovedTo)

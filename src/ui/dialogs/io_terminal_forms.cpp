@@ -11,6 +11,7 @@
 #include "ui/shell/ui_language.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -50,6 +51,9 @@ TselectIOplint::TselectIOplint(QWidget* parent)
     layout->addWidget(ioPlintGrid, 1);
     layout->addLayout(buttonRow());
     connect(ioPlintGrid, &QTableWidget::cellDoubleClicked, this, [this](int, int) { okClick(); });
+    // OK takes the selected terminal: without one there is nothing to take.
+    connect(ioPlintGrid, &QTableWidget::itemSelectionChanged, this,
+        [this] { okButton()->setEnabled(selectedRow() >= 0); });
     setMinimumWidth(350);
     resize(760, 360);
     setButtonNames(QStringLiteral("OK"), QStringLiteral("AV"), QStringLiteral("hlp"));
@@ -80,15 +84,26 @@ void TselectIOplint::fill()
         for (int col = 0; col < 9; ++col)
             ioPlintGrid->setItem(r, col, new QTableWidgetItem(cells[col]));
     }
+    // A row chosen at an earlier opening is not this one's choice.
+    ioPlintGrid->clearSelection();
+    ioPlintGrid->setCurrentCell(-1, -1);
     const int preset = preselected_io_terminal(m_choices, inst_Ref, loc_Ref, symbolID, IOplint);
     if (preset >= 0)
         ioPlintGrid->selectRow(preset);
+    okButton()->setEnabled(selectedRow() >= 0);
+}
+
+int TselectIOplint::selectedRow() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = ioPlintGrid->selectedRanges();
+    const int row = ranges.isEmpty() ? -1 : ranges.first().topRow();
+    return row < int(m_choices.size()) ? row : -1;
 }
 
 void TselectIOplint::okClick()
 {
-    const int row = ioPlintGrid->currentRow();
-    if (row < 0 || row >= int(m_choices.size()))
+    const int row = selectedRow();
+    if (row < 0)
         return;
     rowSelected = row + 1;
     chosen = m_choices[size_t(row)];

@@ -33,6 +33,8 @@ public:
     void applyTexts();
 
 private:
+    // The selected row of the grid (0-based), -1 for none.
+    int selectedRow() const;
     std::vector<IoTerminalChoice> m_choices;
 };
 
