@@ -7,6 +7,7 @@
 #include "editor/library_element_edit.h"
 #include "editor/object_dialog_view.h"
 #include "editor/property_dialog_view.h"
+#include "editor/symbol_editor_store.h"
 #include "editor/text_properties.h"
 #include "editor/undo_steps.h"
 #include "model/editor_state.h"
@@ -123,13 +124,10 @@ void kompSymbol_insert(qint32 x, qint32 y)
 {
     // A symbol stores one component list: a second is refused before its form shows, not
     // dropped without a word when the symbol is stored.
-    const OpenPageState& page = doc().openPage;
-    for (int i = 0; i < page.objektNasta; ++i) {
-        if (page.e_gfx[i].aktiv && page.e_gfx[i].typ == 128) {
-            errorMsg().visa(kSecondComponentList);
-            endInsertion();
-            return;
-        }
+    if (!symbol_drawing_graphics(128, 128).empty()) {
+        errorMsg().visa(kSecondComponentList);
+        endInsertion();
+        return;
     }
     objectDialogView().showEditPointer(x, y);
     KompSymbolValues& values = kompSymbol_dialogValues();

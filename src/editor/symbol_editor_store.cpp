@@ -110,8 +110,9 @@ SymbolCheckFailure failure(int error, const QString& text1 = {}, const QString& 
     return { error, text1, text2 };
 }
 
-// The e_gfx entries of the given kinds that are active.
-std::vector<int> graphicsOfKinds(qint32 from, qint32 to)
+} // namespace
+
+std::vector<int> symbol_drawing_graphics(qint32 from, qint32 to)
 {
     std::vector<int> entries;
     for (int i = firstOwnGraphic(); i < page().objektNasta; ++i) {
@@ -121,6 +122,9 @@ std::vector<int> graphicsOfKinds(qint32 from, qint32 to)
     }
     return entries;
 }
+
+namespace
+{
 
 // A text object as an element: kind, position relative to the origin and its text values.
 symbolFil textElement(int i, qint32 kind)
@@ -152,7 +156,7 @@ symbolFil textElementAtSecondPoint(int i, qint32 kind)
 int terminalCheck()
 {
     std::array<int, 4> count {};
-    for (int i : graphicsOfKinds(124, 127))
+    for (int i : symbol_drawing_graphics(124, 127))
         ++count[size_t(page().e_gfx[i].typ - 124)];
     if (std::any_of(count.begin(), count.end(), [](int n) { return n > 1; }))
         return 851;
@@ -201,7 +205,7 @@ void appendOwnElement(std::vector<symbolFil>& out, qint32 typ)
     } else if (isBlackBox(typ) || typ == 158) {
         const qint32 labelKind = page().e_txt[0].typ;
         symbolFil own = textElementAtSecondPoint(0, typ == 158 ? labelKind : labelKind - 40);
-        const std::vector<int> points = graphicsOfKinds(120, 123);
+        const std::vector<int> points = symbol_drawing_graphics(120, 123);
         if (!points.empty()) {
             own.x1 = page().e_gfx[points.front()].x1 - s.originX;
             own.y1 = page().e_gfx[points.front()].y1 - s.originY;
@@ -278,7 +282,7 @@ void appendConnectionPoints(std::vector<symbolFil>& out, qint32 typ)
     if (isBlackBox(typ) || typ == 158)
         return;
     const SymbolEditorState& s = symbolEditor();
-    for (int i : graphicsOfKinds(120, 123)) {
+    for (int i : symbol_drawing_graphics(120, 123)) {
         const objektRecord& g = page().e_gfx[i];
         // Points without a label of their own belong to a cross reference's text.
         if (g.filID < 0)
@@ -293,7 +297,7 @@ void appendConnectionPoints(std::vector<symbolFil>& out, qint32 typ)
         return;
     const std::vector<int> number = textsOfKinds(142, 142);
     bool first = true;
-    for (int i : graphicsOfKinds(124, 127)) {
+    for (int i : symbol_drawing_graphics(124, 127)) {
         const objektRecord& g = page().e_gfx[i];
         symbolFil e;
         if (first && !number.empty())
@@ -336,7 +340,7 @@ void appendComponentSymbol(std::vector<symbolFil>& out, qint32 typ)
 {
     if (typ != 145)
         return;
-    const std::vector<int> areas = graphicsOfKinds(128, 128);
+    const std::vector<int> areas = symbol_drawing_graphics(128, 128);
     if (areas.empty())
         return;
     const SymbolEditorState& s = symbolEditor();
@@ -474,9 +478,9 @@ void setDrawingCounts(qint32 typ, symbolBib_v200& h)
 {
     qint32 connections = 0;
     if (!isBlackBox(typ) && typ != 158) {
-        connections = qint32(graphicsOfKinds(120, 123).size());
+        connections = qint32(symbol_drawing_graphics(120, 123).size());
         if (typ == 142)
-            connections += qint32(graphicsOfKinds(124, 127).size());
+            connections += qint32(symbol_drawing_graphics(124, 127).size());
     }
     const std::vector<int> groups = textsOfKinds(110, 110);
     h.info_groups = qint32(groups.size());

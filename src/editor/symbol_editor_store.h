@@ -13,6 +13,10 @@ struct SymbolCheckFailure {
     QString text1, text2;
 };
 
+// The active graphics of the open drawing of kinds `from` to `to`, the drawing head's aside, in
+// drawing order.
+std::vector<int> symbol_drawing_graphics(qint32 from, qint32 to);
+
 // Runs the ordered checks on the open drawing of an object of type `typ`, variant `variant`.
 // A cable symbol without its cable text gets a default one (so that the next store passes).
 SymbolCheckFailure symbib_check_symbol_drawing(qint32 typ, int variant);

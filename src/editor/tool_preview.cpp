@@ -45,13 +45,24 @@ bool isTwoPointPreview(int mode)
         || mode == 100 || mode == 201 || mode == 53 || mode == 54;
 }
 
-// The tool modes whose drag point follows the pointer.
 // A further arrow or a chain end of a dimension is dragged.
 bool isDimensionPartDrag(int m)
 {
     return m == 231 || m == 241 || m == 235 || m == 236 || m == 245 || m == 246;
 }
 
+// The main text of the dimension whose text is dragged (tool 228); nullptr when the grabbed
+// object is no dimension with a text.
+const textRecord* draggedDimensionText()
+{
+    const OpenPageState& p = doc().openPage;
+    const int g = editorState().grabbedObject;
+    if (!p.e_gfx.inRange(g) || !p.e_txt.inRange(p.e_gfx[g].y2))
+        return nullptr;
+    return &p.e_txt[p.e_gfx[g].y2];
+}
+
+// The tool modes whose drag point follows the pointer.
 bool followsPointer(int m)
 {
     return (m >= 1 && m <= 3) || (m >= 5 && m <= 8) || m == 10 || m == 11 || m == 16 || (m >= 18 && m <= 21)
@@ -358,12 +369,8 @@ void drawToolShape(DeviceOutput& out)
             ritaObjekt(out, m, a.x(), a.y(), b.x(), b.y(), 0, 0, 0);
     } else if (m == 228) {
         // A dimension's main text dragged: the text, hidden at its place, at the pointer.
-        const OpenPageState& p = doc().openPage;
-        const int g = s.grabbedObject;
-        if (!p.e_gfx.inRange(g) || !p.e_txt.inRange(p.e_gfx[g].y2))
-            return;
-        const textRecord& t = p.e_txt[p.e_gfx[g].y2];
-        textObjekt(out, b.x(), b.y(), t.Size, t.Rot, t.Text[0], t.Just);
+        if (const textRecord* t = draggedDimensionText())
+            textObjekt(out, b.x(), b.y(), t->Size, t->Rot, t->Text[0], t->Just);
     } else if (m == 229 || m == 239) {
         if (a.x() != -1)
             ritaObjekt(out, 2, a.x(), a.y(), b.x(), b.y(), 0, 0, 0);
@@ -549,12 +556,8 @@ QString get_tool_distance_text()
         return length(b.x()) + QStringLiteral("  ") + length(b.y());
     if (m == 228) {
         // A dimension's main text dragged: its offset from where it stood.
-        const OpenPageState& p = doc().openPage;
-        const int g = s.grabbedObject;
-        if (!p.e_gfx.inRange(g) || !p.e_txt.inRange(p.e_gfx[g].y2))
-            return {};
-        const textRecord& t = p.e_txt[p.e_gfx[g].y2];
-        return length(b.x() - t.X1) + QStringLiteral("  ") + length(b.y() - t.Y1);
+        const textRecord* t = draggedDimensionText();
+        return t ? length(b.x() - t->X1) + QStringLiteral("  ") + length(b.y() - t->Y1) : QString();
     }
     if (isDimensionPartDrag(m))
         return dimensionDragDistanceText(m);

@@ -1,6 +1,9 @@
 // The Standard library as its generator writes it, read back from its file: every symbol with its
 // connection points, designation field and turned variants, the objects a new project takes from
 // it, its priced components, cable and wire types; and how a new project links it.
+#include "editor/edit_symbol_model.h"
+#include "editor/edit_symbol_store.h"
+#include "editor/io_terminal_lists.h"
 #include "formats/library/drawing_head_properties.h"
 #include "formats/library/symbib_cable_wire_types.h"
 #include "formats/library/symbib_components.h"
@@ -13,8 +16,10 @@
 #include "make_example/example_project.h"
 #include "make_example/standard_library.h"
 #include "model/bib_id.h"
+#include "model/column_store.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/store_rows.h"
 #include "model/symbib_object_kinds.h"
 #include "model/symbib_types.h"
 #include "session/project_session.h"
@@ -98,6 +103,9 @@ TEST_F(StandardLibrary, EverySymbolHasItsConnectionsDesignationAndTurnedVariants
         // The connections the header counts are those drawn, and the designation stands beside them.
         const int drawn = connectionsOf(basic);
         EXPECT_GE(drawn, 2);
+        // An IO card drawn as an overview counts its IO points; an IO point symbol its input or
+        // output.
+        EXPECT_EQ(h.info_ioPunkter2, countOf(basic, 114));
         EXPECT_EQ(h.info_connections + h.info_ioAnslutningar, drawn);
         EXPECT_EQ(countOf(basic, 134), 1);
         // A main symbol names the connections of the contacts it drives.
@@ -223,4 +231,47 @@ TEST_F(StandardLibrary, ANewProjectLinksItInItsFirstFreeSlotAndTakesItsDefaults)
         EXPECT_GT(settings.pageHeaderFil[16], 0);
     }
     doc().projectSetting = projectSetting_Memory();
+}
+
+// A card drawn as an overview offers its IO points, with their PLC addresses, to the IO terminal
+// picker of an IO point symbol's row: both placed as the symbol dialog's OK places them.
+TEST_F(StandardLibrary, TheIoPointsOfACardAreOfferedToTheIoPointSymbols)
+{
+    const std::map<QString, qint32> ids = objectsByName();
+    doc().replaceWithFresh();
+    add_project_header_rows(1);
+    constexpr qint32 page = 4;
+    doc().pageSetting.ref_nuSida = page;
+    const auto place = [&](const char* name, const QString& designation, int x) {
+        const qint32 id = ids.at(QLatin1String(name));
+        TeditSymbolModel& d = editSymbol();
+        d = TeditSymbolModel();
+        d.ref_nuSida = page;
+        d.x1 = x;
+        d.y1 = 50000;
+        d.edit_nySymbol = editSymbol_new;
+        d.edit_symbolTyp = symbib_get_symbolBib(1, id).typ;
+        d.symbol_bibID = bibID_make(1, id);
+        d.symbol_bibID_ID = 1;
+        d.symbol_RefID = 0;
+        d.on_Activate();
+        d.symbolID = designation;
+        return store_symbol(d, false);
+    };
+    ASSERT_TRUE(place("PLC_DI8_POINTS", QStringLiteral("A2"), 100000));
+    const std::vector<IoTerminalChoice> choices = collect_io_terminals(page);
+    ASSERT_EQ(choices.size(), 8u);
+    EXPECT_EQ(choices[0].symbolID, QStringLiteral("A2"));
+    EXPECT_EQ(choices[0].IOplint, QStringLiteral("I0"));
+    EXPECT_EQ(choices[0].IOplc, QStringLiteral("%I0.0"));
+    EXPECT_EQ(choices[7].IOplint, QStringLiteral("I7"));
+    EXPECT_EQ(choices[7].IOplc, QStringLiteral("%I0.7"));
+    // The IO point symbol's one row is its input, which the picker ties to a point of the card.
+    ASSERT_TRUE(place("PLC_INPUT", QStringLiteral("A2"), 300000));
+    const TeditSymbolModel& input = editSymbol();
+    ASSERT_GE(input.editModule.rowCount(), 2);
+    EXPECT_EQ(input.editModule.cell(1, 0), QStringLiteral("120"));
+    EXPECT_EQ(preselected_io_terminal(choices, 0, 0, QStringLiteral("A2"), QStringLiteral("I3")), 3);
+    editSymbol() = TeditSymbolModel();
+    doc().replaceWithFresh();
 }

@@ -307,6 +307,7 @@ qint32 addSymbol(const LibrarySymbol& s)
         const bool connection = e.typ >= 120 && e.typ <= 123;
         h.info_connections += connection && e.ref_ID == 0 ? 1 : 0;
         h.info_ioAnslutningar += connection && e.ref_ID > 0 ? 1 : 0;
+        h.info_ioPunkter2 += e.typ == 114 ? 1 : 0;
     }
     // The contact groups: a group element followed by its names, as the symbol editor stores
     // them; the header counts them.
@@ -334,7 +335,7 @@ qint32 addSymbol(const LibrarySymbol& s)
     elements.push_back(s.designationUp ? upwardDesignationField() : designationField(s.designationX));
     if (id <= 0 || !addVariantGraphics(id, elements))
         return 0;
-    const bool turns = (s.typ >= 140 && s.typ <= 143) || s.typ == 148;
+    const bool turns = (s.typ >= 140 && s.typ <= 143) || s.typ == 148 || s.typ == 149;
     return turns && !addTurnedVariants(id) ? 0 : id;
 }
 

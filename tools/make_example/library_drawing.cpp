@@ -137,6 +137,24 @@ symbolFil revisionField(qint32 code, double x)
     return e;
 }
 
+namespace
+{
+
+// The PLC address (%I0.0 ... or %Q0.0 ..., eight to a byte) of IO row `m` of a card, standing on
+// its point at (x, y), `height` millimetres high.
+symbolFil plcAddress(int m, bool outputs, double x, double y, double height)
+{
+    symbolFil address = graphic(115, x, y, x, y);
+    address.text
+        = QStringLiteral("%%1%2.%3").arg(QLatin1Char(outputs ? 'Q' : 'I')).arg((m - 1) / 8).arg((m - 1) % 8);
+    address.textH = mm(height);
+    address.textJust = 7;
+    address.ref_ID = m;
+    return address;
+}
+
+} // namespace
+
 std::vector<symbolFil> plcModule(int count, bool outputs)
 {
     const double half = count * 5.0;
@@ -151,21 +169,52 @@ std::vector<symbolFil> plcModule(int count, bool outputs)
         symbolFil point = connection(outputs ? 122 : 120, x, -8 * sign, QString::number(m - 1));
         point.ref_ID = m;
         e.push_back(point);
-        symbolFil address = graphic(115, x + 1, outputs ? 3 : 5, x + 1, outputs ? 3 : 5);
-        address.text = QStringLiteral("%%1%2.%3")
-                           .arg(QLatin1Char(outputs ? 'Q' : 'I'))
-                           .arg((m - 1) / 8)
-                           .arg((m - 1) % 8);
-        address.textH = mm(2);
-        address.textJust = 7;
+        symbolFil address = plcAddress(m, outputs, x + 1, outputs ? 3 : 5, 2);
         address.textRot = 90;
-        address.ref_ID = m;
         e.push_back(address);
         symbolFil comment = graphic(117, x, 12 * sign, x, 12 * sign);
         comment.textH = mm(2);
         comment.ref_ID = m;
         e.push_back(comment);
     }
+    return e;
+}
+
+std::vector<symbolFil> plcIoPointCard(int count, bool outputs)
+{
+    const double half = count * 5.0;
+    std::vector<symbolFil> e = { ownElement(148), rectangle(-half, -6, half, 6) };
+    for (int m = 1; m <= count; ++m) {
+        const double x = -half + 5 + 10 * (m - 1);
+        symbolFil point = graphic(114, x - 1.5, -3, 0, 0);
+        point.text = QStringLiteral("%1%2").arg(QLatin1Char(outputs ? 'Q' : 'I')).arg(m - 1);
+        point.textH = mm(2);
+        point.textJust = 7;
+        point.ref_ID = m;
+        e.push_back(point);
+        e.push_back(plcAddress(m, outputs, x - 1.5, 1, 1.8));
+    }
+    for (const auto& [x, name] : { std::pair { -half + 5, "L+" }, std::pair { half - 5, "M" } }) {
+        e.push_back(line(x, 6, x, 10));
+        e.push_back(connection(122, x, 10, QLatin1String(name)));
+    }
+    return e;
+}
+
+std::vector<symbolFil> plcIoPoint(bool output)
+{
+    const double sign = output ? -1 : 1;
+    std::vector<symbolFil> e = { ownElement(149), rectangle(-3, -3, 3, 3), line(0, -8 * sign, 0, -3 * sign),
+        line(0, 3 * sign, 0, 8 * sign) };
+    symbolFil io = connection(output ? 122 : 120, 0, -8 * sign, QString());
+    io.ref_ID = 1;
+    e.push_back(io);
+    symbolFil address = graphic(115, -12, 1, -12, 1); // left of the box: the designation stands right
+    address.textH = mm(2);
+    address.textJust = 7;
+    address.ref_ID = 1;
+    e.push_back(address);
+    e.push_back(connection(output ? 120 : 122, 0, 8 * sign, QString()));
     return e;
 }
 

@@ -115,6 +115,16 @@ symbolFil revisionField(qint32 code, double x);
 // standing in the box and its comment outside.
 std::vector<symbolFil> plcModule(int count, bool outputs);
 
+// A PLC card of `count` IO points drawn as an overview, 10 mm apart along its upper edge: each
+// point's terminal (I0 ... or Q0 ...) with its PLC address below it, and the card's supply L+ and M
+// as connections on its lower edge. Its inputs or outputs are drawn where they are used, with
+// plcIoPoint, and tied to a point of the card through their IO row.
+std::vector<symbolFil> plcIoPointCard(int count, bool outputs);
+
+// An IO point symbol: one input (IO connection above a small box) or output (below it), and a
+// plain connection on the other side for the field wire's return.
+std::vector<symbolFil> plcIoPoint(bool output);
+
 // A hand-off-auto selector: make contacts 13-14 and 23-24, 10 mm apart, tied to a turned
 // actuator on their left, with the positions H, 0 and A above it.
 std::vector<symbolFil> selectorSwitch();

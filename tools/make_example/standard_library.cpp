@@ -515,6 +515,14 @@ std::vector<LibrarySymbol> plcAndTerminalSymbols()
             "PLC digitalt utgångskort, 8 utgångar", plcModule(8, true), {}, 4 * p + 5),
         symbol(148, "PLC_DO16", "A", "PLC digital output card, 16 outputs",
             "PLC digitalt utgångskort, 16 utgångar", plcModule(16, true), {}, 8 * p + 5),
+        // The cards as overviews of their IO points, and the IO point symbols that draw each
+        // input or output where it is used: the point's IO row picks its terminal of a card.
+        symbol(148, "PLC_DI8_POINTS", "A", "PLC digital input card, 8 IO points",
+            "PLC digitalt ingångskort, 8 IO-punkter", plcIoPointCard(8, false), {}, 4 * p + 5),
+        symbol(148, "PLC_DO8_POINTS", "A", "PLC digital output card, 8 IO points",
+            "PLC digitalt utgångskort, 8 IO-punkter", plcIoPointCard(8, true), {}, 4 * p + 5),
+        symbol(149, "PLC_INPUT", "A", "PLC input (IO point)", "PLC-ingång (IO-punkt)", plcIoPoint(false)),
+        symbol(149, "PLC_OUTPUT", "A", "PLC output (IO point)", "PLC-utgång (IO-punkt)", plcIoPoint(true)),
         terminal("TERMINAL", "Terminal", "Plint",
             { ownElement(142), circle(0, 0, 1.5), connection(120, 0, -1.5, QStringLiteral("1")),
                 connection(122, 0, 1.5, QString()) }),
