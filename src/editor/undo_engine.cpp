@@ -94,17 +94,30 @@ void applyRename(Row main, const copyRecord_Memory& entry, Direction direction)
         restore_crossRef_rename(from.symbolID, to.symbolID);
 }
 
-void rebuildLinks(const SymbolDesignation& d)
+bool isIoKind(qint32 kind)
 {
-    rebuild_parentChild_links(d.installation, d.location, d.symbolID);
+    return kind == 148 || kind == 149;
 }
 
+// The links of designation `d`, which a symbol of `kind` left or takes: its contacts and main
+// symbols, and for an IO module or IO point the IO rows.
+void rebuildLinks(const SymbolDesignation& d, qint32 kind)
+{
+    rebuild_parentChild_links(d.installation, d.location, d.symbolID);
+    if (isIoKind(kind))
+        rebuild_IOlist_links(0, d.installation, d.location, d.symbolID, false);
+}
+
+// The links of the symbol in `symbolRow`, as its store through the symbol dialog makes them: an
+// IO point also hands its IO texts to the module rows it links to.
 void rebuildLinksOfRow(int symbolRow)
 {
     if (symbolRow <= 0)
         return;
     const pageSymbol_Memory s = getRecord<pageSymbol_Memory>(symbolRow);
     rebuild_parentChild_links(s.inst_Ref, s.loc_Ref, s.symbolID);
+    if (isIoKind(s.typ))
+        rebuild_IOlist_links(symbolRow, s.inst_Ref, s.loc_Ref, s.symbolID, s.typ == 149);
 }
 
 // The single designation entry of a move: the position (a black box also its second corner).
@@ -136,7 +149,7 @@ void replaceObject(Row row, UndoGroup group, Walk& walk)
     const copyRecord_Memory entry = entryAt(row);
     undo_removeObject(row);
     if (group == UndoGroup::Symbol && walk.direction == Direction::Redo && isLinkedSymbolKind(entry.typ))
-        rebuildLinks(walk.noted);
+        rebuildLinks(walk.noted, entry.typ);
     const int newRow = undo_recreateObject(row);
     if (group == UndoGroup::Symbol && isLinkedSymbolKind(entry.typ))
         rebuildLinksOfRow(newRow);
@@ -343,7 +356,7 @@ Row applyEntry(Row row, Walk& walk)
         // Undo of a symbol change: the links of the designation after the change are rebuilt,
         // since the symbol takes its designation before back.
         if (undo && isLinkedSymbolKind(e.typ))
-            rebuildLinks(designationOfRun(row));
+            rebuildLinks(designationOfRun(row), e.typ);
         break;
     case undoTyp_deleted:
         createAgain(row, group, walk);

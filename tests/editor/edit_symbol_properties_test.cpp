@@ -4,6 +4,8 @@
 #include "analysis/black_boxes.h"
 #include "editor/edit_symbol_properties.h"
 #include "editor/object_dialog_view.h"
+#include "editor/placement_entry_points.h"
+#include "editor/undo_steps.h"
 #include "formats/library/symbib_components.h"
 #include "model/copy_buffer_a.h"
 #include "model/designation_lookups.h"
@@ -370,4 +372,48 @@ TEST_F(EditSymbolPropertiesTest, AnEditedTerminalKeepsItsClosedSide)
     EXPECT_EQ(shown, (std::array<bool, 4> { true, false, true, false }));
     EXPECT_TRUE(get_pageSymbol_Memory(row).plint120);
     EXPECT_FALSE(get_pageSymbol_Memory(row).plint121);
+}
+
+// An IO point's change taken back and redone keeps it linked to its module's IO list row: the
+// one of the terminal it names after each step.
+TEST_F(EditSymbolPropertiesTest, AnIOPointsChangeUndoneAndRedoneKeepsItsModuleLink)
+{
+    std::vector<symbolFil> moduleElements = standardElements();
+    moduleElements.push_back(libElement(114, QStringLiteral("I1"), QStringLiteral("input 1")));
+    moduleElements.push_back(libElement(114, QStringLiteral("I2"), QStringLiteral("input 2")));
+    TeditSymbolModel& module = openNew(148, addLibrarySymbol(148, moduleElements), QStringLiteral("A1"));
+    module.editModule.setCell(1, 4, QStringLiteral("X1:1"));
+    module.editModule.setCell(2, 4, QStringLiteral("X1:2"));
+    ASSERT_TRUE(tryckOK(module)) << messages.errors.value(0);
+    const int moduleRow = module.EDS_filID;
+    const qint32 pointSymbol
+        = addLibrarySymbol(149, { libElement(120, QString(), QStringLiteral("point"), 1) });
+    TeditSymbolModel& point = openNew(149, pointSymbol, QStringLiteral("A1"), 300000, 50000);
+    point.editModule.setCell(1, 4, QStringLiteral("X1:1"));
+    ASSERT_TRUE(tryckOK(point)) << messages.errors.value(0);
+    rebuild_IOlist_links(point.EDS_filID, true); // as its placement links it
+    const qint32 moduleIo = get_pageSymbol_Memory(moduleRow).IOStart;
+    // The IO point of the designation and the module row its IO connection links to.
+    const auto link = [] {
+        for (int row = 1; row < familyRowCount<pageSymbol_Memory>(); ++row) {
+            const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+            if (s.aktiv && !s.offline && s.typ == 149)
+                return std::pair { row, get_IOlistTyp(s.IOStart).refIO_EDO };
+        }
+        return std::pair { 0, 0 };
+    };
+    ASSERT_EQ(link().second, moduleIo);
+
+    user.edit = [](TeditSymbolModel& d) { d.editModule.setCell(1, 4, QStringLiteral("X1:2")); };
+    ASSERT_TRUE(edit_symbol_properties(link().first, false));
+    EXPECT_EQ(link().second, moduleIo + 1);
+    const std::pair<void (*)(), qint32> steps[] = { { menu_undo, moduleIo }, { menu_redo, moduleIo + 1 } };
+    for (const auto& [step, linkedRow] : steps) {
+        step();
+        const auto [pointRow, linked] = link();
+        ASSERT_GT(pointRow, 0);
+        EXPECT_EQ(linked, linkedRow);
+        EXPECT_EQ(get_IOlistTyp(linkedRow).refIO_EDS, pointRow);
+        EXPECT_EQ(get_IOlistTyp(linkedRow == moduleIo ? moduleIo + 1 : moduleIo).refIO_EDS, 0);
+    }
 }
