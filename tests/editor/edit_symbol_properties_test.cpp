@@ -378,18 +378,9 @@ TEST_F(EditSymbolPropertiesTest, AnEditedTerminalKeepsItsClosedSide)
 // one of the terminal it names after each step.
 TEST_F(EditSymbolPropertiesTest, AnIOPointsChangeUndoneAndRedoneKeepsItsModuleLink)
 {
-    std::vector<symbolFil> moduleElements = standardElements();
-    moduleElements.push_back(libElement(114, QStringLiteral("I1"), QStringLiteral("input 1")));
-    moduleElements.push_back(libElement(114, QStringLiteral("I2"), QStringLiteral("input 2")));
-    TeditSymbolModel& module = openNew(148, addLibrarySymbol(148, moduleElements), QStringLiteral("A1"));
-    module.editModule.setCell(1, 4, QStringLiteral("X1:1"));
-    module.editModule.setCell(2, 4, QStringLiteral("X1:2"));
-    ASSERT_TRUE(tryckOK(module)) << messages.errors.value(0);
-    const int moduleRow = module.EDS_filID;
-    const qint32 pointSymbol
-        = addLibrarySymbol(149, { libElement(120, QString(), QStringLiteral("point"), 1) });
-    TeditSymbolModel& point = openNew(149, pointSymbol, QStringLiteral("A1"), 300000, 50000);
-    point.editModule.setCell(1, 4, QStringLiteral("X1:1"));
+    const int moduleRow = storeIoModule();
+    ASSERT_GT(moduleRow, 0) << messages.errors.value(0);
+    TeditSymbolModel& point = openIoPoint(QStringLiteral("X1:1"));
     ASSERT_TRUE(tryckOK(point)) << messages.errors.value(0);
     rebuild_IOlist_links(point.EDS_filID, true); // as its placement links it
     const qint32 moduleIo = get_pageSymbol_Memory(moduleRow).IOStart;

@@ -125,6 +125,29 @@ protected:
             libElement(108, QString(), QStringLiteral("S1")) };
     }
 
+    // An IO module A1 stored with two IO points, on terminals X1:1 and X1:2; its row, 0 when
+    // the store failed.
+    static int storeIoModule()
+    {
+        std::vector<symbolFil> elements = standardElements();
+        elements.push_back(libElement(114, QStringLiteral("I1"), QStringLiteral("input 1")));
+        elements.push_back(libElement(114, QStringLiteral("I2"), QStringLiteral("input 2")));
+        TeditSymbolModel& module = openNew(148, addLibrarySymbol(148, elements), QStringLiteral("A1"));
+        module.editModule.setCell(1, 4, QStringLiteral("X1:1"));
+        module.editModule.setCell(2, 4, QStringLiteral("X1:2"));
+        return tryckOK(module) ? module.EDS_filID : 0;
+    }
+    // An IO point symbol of A1 whose one IO connection names `terminal`, opened at (300000,
+    // 50000) for a new symbol.
+    static TeditSymbolModel& openIoPoint(const QString& terminal)
+    {
+        const qint32 pointSymbol
+            = addLibrarySymbol(149, { libElement(120, QString(), QStringLiteral("point"), 1) });
+        TeditSymbolModel& point = openNew(149, pointSymbol, QStringLiteral("A1"), 300000, 50000);
+        point.editModule.setCell(1, 4, terminal);
+        return point;
+    }
+
     // Fills the dialog for a new symbol of the library symbol and opens it headless.
     static TeditSymbolModel& openNew(
         qint32 kind, qint32 bibID, const QString& id, int x = 100000, int y = 50000)
