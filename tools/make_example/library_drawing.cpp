@@ -140,16 +140,23 @@ symbolFil revisionField(qint32 code, double x)
 namespace
 {
 
-// The PLC address (%I0.0 ... or %Q0.0 ..., eight to a byte) of IO row `m` of a card, standing on
-// its point at (x, y), `height` millimetres high.
+// A text of IO row `m` (115 PLC address, 116 symbol text, 117 description, 118 cross reference),
+// filled as the symbol is placed, standing on its point at (x, y), `height` millimetres high.
+symbolFil ioRowText(qint32 kind, int m, double x, double y, double height)
+{
+    symbolFil e = graphic(kind, x, y, x, y);
+    e.textH = mm(height);
+    e.textJust = 7;
+    e.ref_ID = m;
+    return e;
+}
+
+// The PLC address (%I0.0 ... or %Q0.0 ..., eight to a byte) of IO row `m` of a card.
 symbolFil plcAddress(int m, bool outputs, double x, double y, double height)
 {
-    symbolFil address = graphic(115, x, y, x, y);
+    symbolFil address = ioRowText(115, m, x, y, height);
     address.text
         = QStringLiteral("%%1%2.%3").arg(QLatin1Char(outputs ? 'Q' : 'I')).arg((m - 1) / 8).arg((m - 1) % 8);
-    address.textH = mm(height);
-    address.textJust = 7;
-    address.ref_ID = m;
     return address;
 }
 
@@ -193,6 +200,8 @@ std::vector<symbolFil> plcIoPointCard(int count, bool outputs)
         point.ref_ID = m;
         e.push_back(point);
         e.push_back(plcAddress(m, outputs, x - 1.5, 1, 1.8));
+        // Where the IO point symbol tied to the point stands.
+        e.push_back(ioRowText(118, m, x - 1.5, 4.8, 1.5));
     }
     for (const auto& [x, name] : { std::pair { -half + 5, "L+" }, std::pair { half - 5, "M" } }) {
         e.push_back(line(x, 6, x, 10));
@@ -209,11 +218,11 @@ std::vector<symbolFil> plcIoPoint(bool output)
     symbolFil io = connection(output ? 122 : 120, 0, -8 * sign, QString());
     io.ref_ID = 1;
     e.push_back(io);
-    symbolFil address = graphic(115, -12, 1, -12, 1); // left of the box: the designation stands right
-    address.textH = mm(2);
-    address.textJust = 7;
-    address.ref_ID = 1;
-    e.push_back(address);
+    // Left of the box the cross reference to the card's point it is tied to, its PLC address and
+    // its description; the designation stands right of the box, the connection's name by its lead.
+    for (const auto& [kind, x, y] :
+        { std::tuple { 118, -14.0, -4.0 }, std::tuple { 115, -14.0, 1.0 }, std::tuple { 117, -14.0, 5.0 } })
+        e.push_back(ioRowText(kind, 1, x, y, 2));
     e.push_back(connection(output ? 120 : 122, 0, 8 * sign, QString()));
     return e;
 }
