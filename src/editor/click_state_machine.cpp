@@ -637,6 +637,13 @@ void clickPasteDrop(const QPoint& click)
 // The move tool's click stores the lifted objects at the click point.
 void clickMoveDrop(const QPoint& click)
 {
+    // Dropped where they were lifted (a click on a selected object, the first of a double
+    // click), the objects have not moved: they go back as Escape puts them, and no step is
+    // recorded, which would also end what there is to redo.
+    if (click == editorState().dragStart) {
+        cancel_tool();
+        return;
+    }
     editorState().dragPoint = click;
     if (doc().pageSetting.nuSidaTyp == sidaTyp_libraryObject) {
         drop_move_library();

@@ -336,6 +336,32 @@ TEST_F(ClickStateMachineTest, ATextMovedInTheSymbolEditorIsOneMoveStep)
     EXPECT_EQ(undoKinds(), (std::vector<qint32> { 1101, 2101 }));
 }
 
+// A selected text taken and dropped where it was lifted has not moved: it stands where it stood,
+// and no step is recorded (which would end what there is to redo).
+TEST_F(ClickStateMachineTest, ADropWhereTheSelectionWasLiftedRecordsNoStep)
+{
+    for (const int pageType : { 1, 64 }) {
+        SCOPED_TRACE(pageType);
+        SetUp();
+        doc().pageSetting.nuSidaTyp = pageType;
+        const int text = addText(1, 50000, 50000, QStringLiteral("Pump"));
+        page().e_txt[text].Selekt = true;
+        clickAtPixel(50, 50);
+        ASSERT_EQ(editorState().toolMode, 23);
+        clickAtPoint(editorState().dragStart.x(), editorState().dragStart.y());
+        EXPECT_EQ(editorState().toolMode, 0);
+        EXPECT_TRUE(undoKinds().empty());
+        // A drawing page is read again from its store, as Escape reads it; the symbol editor
+        // puts its entries back.
+        if (pageType == 64) {
+            EXPECT_TRUE(page().e_txt[text].Aktiv);
+            EXPECT_FALSE(page().e_txt[text].Move);
+            EXPECT_EQ(QPoint(page().e_txt[text].X1, page().e_txt[text].Y1), QPoint(50000, 50000));
+        }
+        TearDown();
+    }
+}
+
 TEST_F(ClickStateMachineTest, ABlackBoxTextDropThatIsNotStoredLeavesNoUndoStep)
 {
     objektRecord box = graphicEntry(10, 10000, 10000, 50000, 40000);
