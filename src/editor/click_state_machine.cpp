@@ -46,6 +46,7 @@
 #include <QPoint>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace
 {
@@ -639,8 +640,11 @@ void clickMoveDrop(const QPoint& click)
 {
     // Dropped where they were lifted (a click on a selected object, the first of a double
     // click), the objects have not moved: they go back as Escape puts them, and no step is
-    // recorded, which would also end what there is to redo.
-    if (click == editorState().dragStart) {
+    // recorded, which would also end what there is to redo. Off the grid the click's point is
+    // its pixel's, within a pixel of the point they were lifted at.
+    const QPoint moved = click - editorState().dragStart;
+    const long double pixel = device_to_world_length(1);
+    if (std::abs(moved.x()) < pixel && std::abs(moved.y()) < pixel) {
         cancel_tool();
         return;
     }

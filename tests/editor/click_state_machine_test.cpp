@@ -12,6 +12,7 @@
 #include "model/record_families_pages.h"
 #include "model/undo_list.h"
 #include "render/page_view.h"
+#include "render/transforms.h"
 #include "support/recorded_messages.h"
 
 #include <vector>
@@ -336,8 +337,8 @@ TEST_F(ClickStateMachineTest, ATextMovedInTheSymbolEditorIsOneMoveStep)
     EXPECT_EQ(undoKinds(), (std::vector<qint32> { 1101, 2101 }));
 }
 
-// A selected text taken and dropped where it was lifted has not moved: it stands where it stood,
-// and no step is recorded (which would end what there is to redo).
+// A selected text taken and dropped where it was lifted (within a pixel) has not moved: it stands where it
+// stood, and no step is recorded (which would end what there is to redo).
 TEST_F(ClickStateMachineTest, ADropWhereTheSelectionWasLiftedRecordsNoStep)
 {
     for (const int pageType : { 1, 64 }) {
@@ -348,7 +349,10 @@ TEST_F(ClickStateMachineTest, ADropWhereTheSelectionWasLiftedRecordsNoStep)
         page().e_txt[text].Selekt = true;
         clickAtPixel(50, 50);
         ASSERT_EQ(editorState().toolMode, 23);
-        clickAtPoint(editorState().dragStart.x(), editorState().dragStart.y());
+        // The click off the grid: its pixel's point, less than a pixel from the lift point.
+        const int halfPixel = int(device_to_world_length(1) / 2);
+        ASSERT_GT(halfPixel, 0);
+        clickAtPoint(editorState().dragStart.x() + halfPixel, editorState().dragStart.y() - halfPixel);
         EXPECT_EQ(editorState().toolMode, 0);
         EXPECT_TRUE(undoKinds().empty());
         // A drawing page is read again from its store, as Escape reads it; the symbol editor

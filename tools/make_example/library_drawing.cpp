@@ -193,15 +193,15 @@ std::vector<symbolFil> plcIoPointCard(int count, bool outputs)
     std::vector<symbolFil> e = { ownElement(148), rectangle(-half, -6, half, 6) };
     for (int m = 1; m <= count; ++m) {
         const double x = -half + 5 + 10 * (m - 1);
-        symbolFil point = graphic(114, x - 1.5, -3, 0, 0);
+        symbolFil point = graphic(114, x - 2.5, -3, 0, 0);
         point.text = QStringLiteral("%1%2").arg(QLatin1Char(outputs ? 'Q' : 'I')).arg(m - 1);
         point.textH = mm(2);
         point.textJust = 7;
         point.ref_ID = m;
         e.push_back(point);
-        e.push_back(plcAddress(m, outputs, x - 1.5, 1, 1.8));
+        e.push_back(plcAddress(m, outputs, x - 2.5, 1, 1.8));
         // Where the IO point symbol tied to the point stands.
-        e.push_back(ioRowText(118, m, x - 1.5, 4.8, 1.5));
+        e.push_back(ioRowText(118, m, x - 2.5, 4.8, 1.5));
     }
     for (const auto& [x, name] : { std::pair { -half + 5, "L+" }, std::pair { half - 5, "M" } }) {
         e.push_back(line(x, 6, x, 10));
@@ -218,11 +218,15 @@ std::vector<symbolFil> plcIoPoint(bool output)
     symbolFil io = connection(output ? 122 : 120, 0, -8 * sign, QString());
     io.ref_ID = 1;
     e.push_back(io);
-    // Left of the box the cross reference to the card's point it is tied to, its PLC address and
-    // its description; the designation stands right of the box, the connection's name by its lead.
-    for (const auto& [kind, x, y] :
-        { std::tuple { 118, -14.0, -4.0 }, std::tuple { 115, -14.0, 1.0 }, std::tuple { 117, -14.0, 5.0 } })
-        e.push_back(ioRowText(kind, 1, x, y, 2));
+    // Left of the box, ending short of it so that a long one runs away from the leads: the cross
+    // reference to the card's point it is tied to, its PLC address and its description; the
+    // designation stands right of the box, the connection's name by its lead.
+    for (const auto& [kind, y] :
+        { std::pair { 118, -4.0 }, std::pair { 115, 1.0 }, std::pair { 117, 5.0 } }) {
+        symbolFil text = ioRowText(kind, 1, -5, y, 2);
+        text.textJust = 9;
+        e.push_back(text);
+    }
     e.push_back(connection(output ? 120 : 122, 0, 8 * sign, QString()));
     return e;
 }
