@@ -641,10 +641,14 @@ void clickMoveDrop(const QPoint& click)
     // Dropped where they were lifted (a click on a selected object, the first of a double
     // click), the objects have not moved: they go back as Escape puts them, and no step is
     // recorded, which would also end what there is to redo. Off the grid the click's point is
-    // its pixel's, within a pixel of the point they were lifted at.
+    // its pixel's, within a pixel of the point they were lifted at; a view zoomed so far out that
+    // a pixel spans more than a millimetre takes only the point itself.
+    constexpr long double kLargestStillPixel = 10000; // 1 mm
     const QPoint moved = click - editorState().dragStart;
-    const long double pixel = device_to_world_length(1);
-    if (std::abs(moved.x()) < pixel && std::abs(moved.y()) < pixel) {
+    const RenderState& view = renderState();
+    const long double pixel
+        = view.viewSetUp && view.zoomReady && view.zoomFactor <= kLargestStillPixel ? view.zoomFactor : 0;
+    if (moved.isNull() || (std::abs(moved.x()) < pixel && std::abs(moved.y()) < pixel)) {
         cancel_tool();
         return;
     }
